@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
+// A deterministic backend for the autotests. Every variant is built from this one
+// source; the compile definitions below set what the variant is and knows.
+//
+//   TESTBACKEND_CLIENT_NAME   name()                      "Test"
+//   TESTBACKEND_IID           plugin metadata IID          "org.nuvo.orthel.TestBackend/1.0"
+//   TESTBACKEND_PRIORITY      priority()                   0
+//   TESTBACKEND_LANGUAGES     languages(), comma separated "en_US"
+//   TESTBACKEND_WORDS         correct words, comma separated
+//   TESTBACKEND_SUGGESTIONS   "bad:good|other;bad2:good2" suggestion table
+//   TESTBACKEND_NULL_SPELLER  createSpeller() returns null
+//   TESTBACKEND_NOT_A_CLIENT  the plugin instance is a plain QObject
+
+#include "client.h"
+#include "spellerplugin.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QtPlugin>
+
+#ifndef TESTBACKEND_CLIENT_NAME
+#define TESTBACKEND_CLIENT_NAME "Test"
+#endif
+#ifndef TESTBACKEND_PRIORITY
+#define TESTBACKEND_PRIORITY 0
+#endif
+#ifndef TESTBACKEND_LANGUAGES
+#define TESTBACKEND_LANGUAGES "en_US"
+#endif
+#ifndef TESTBACKEND_WORDS
+#define TESTBACKEND_WORDS ""
+#endif
+#ifndef TESTBACKEND_SUGGESTIONS
+#define TESTBACKEND_SUGGESTIONS ""
+#endif
+
+namespace
+{
+QStringList commaList(const char *text)
+{
+    return QString::fromUtf8(text).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+// Personal and session words are kept per language for the whole process, so that
+// every speller of a language sees what another one added.
+QHash<QString, QSet<QString>> &acceptedWords()
+{
+    static QHash<QString, QSet<QString>> words;
+    return words;
+}
+
+class TestSpeller : public Orthel::SpellerPlugin
+{
+public:
+    explicit TestSpeller(const QString &language)
+        : Orthel::SpellerPlugin(language)
+    {
+        const QStringList words = commaList(TESTBACKEND_WORDS);
+        m_words = QSet<QString>(words.cbegin(), words.cend());
+        const QStringList rows = QString::fromUtf8(TESTBACKEND_SUGGESTIONS).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (const QString &row : rows) {
+            const int colon = row.indexOf(QLatin1Char(':'));
+            if (colon > 0) {
+                m_suggestions.insert(row.left(colon), row.mid(colon + 1).split(QLatin1Char('|'), Qt::SkipEmptyParts));
+            }
+        }
+    }
+
+    bool isCorrect(const QString &word) const override
+    {
+        return m_words.contains(word) || acceptedWords().value(language()).contains(word);
+    }
+
+    QStringList suggest(const QString &word) const override
+    {
+        QStringList result = m_suggestions.value(word);
+        if (const QString good = m_replacements.value(word); !good.isEmpty()) {
+            result.removeAll(good);
+            result.prepend(good);
+        }
+        return result;
+    }
+
+    bool storeReplacement(const QString &bad, const QString &good) override
+    {
+        m_replacements.insert(bad, good);
+        return true;
+    }
+
+    bool addToPersonal(const QString &word) override
+    {
+        return addToSession(word);
+    }
+
+    bool addToSession(const QString &word) override
+    {
+        if (word.isEmpty()) {
+            return false;
+        }
+        acceptedWords()[language()].insert(word);
+        return true;
+    }
+
+private:
+    QSet<QString> m_words;
+    QHash<QString, QStringList> m_suggestions;
+    QHash<QString, QString> m_replacements;
+};
+}
+
+#ifdef TESTBACKEND_NOT_A_CLIENT
+class TestBackendPlugin : public QObject
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TESTBACKEND_IID)
+};
+#else
+class TestBackendPlugin : public Orthel::Client
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TESTBACKEND_IID)
+    Q_INTERFACES(Orthel::Client)
+public:
+    int priority() const override
+    {
+        return TESTBACKEND_PRIORITY;
+    }
+
+    Orthel::SpellerPlugin *createSpeller(const QString &language) override
+    {
+#ifdef TESTBACKEND_NULL_SPELLER
+        Q_UNUSED(language)
+        return nullptr;
+#else
+        return new TestSpeller(language);
+#endif
+    }
+
+    QStringList languages() const override
+    {
+        return commaList(TESTBACKEND_LANGUAGES);
+    }
+
+    QString name() const override
+    {
+        return QString::fromUtf8(TESTBACKEND_CLIENT_NAME);
+    }
+};
+#endif
+
+#include "testbackend.moc"
