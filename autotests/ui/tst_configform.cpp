@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-#include "gridcell.h"
+#include "formtest.h"
 #include "ui_configui.h"
 
 #include <QCheckBox>
@@ -55,14 +55,8 @@ private Q_SLOTS:
 
     void init()
     {
-        m_widget = new QWidget;
-        m_form.setupUi(m_widget);
-    }
-
-    void cleanup()
-    {
-        delete m_widget;
-        m_widget = nullptr;
+        m_built.rebuild();
+        m_widget = m_built.widget.get();
     }
 
     void container()
@@ -75,11 +69,7 @@ private Q_SLOTS:
 
     void keepsAGivenObjectName()
     {
-        QWidget named;
-        named.setObjectName(QStringLiteral("spellConfig"));
-        Ui::OrthelConfigUI form;
-        form.setupUi(&named);
-        QCOMPARE(named.objectName(), QStringLiteral("spellConfig"));
+        QCOMPARE(objectNameAfterSetup<Ui::OrthelConfigUI>(QStringLiteral("spellConfig")), QStringLiteral("spellConfig"));
     }
 
     void topGrid_data()
@@ -241,8 +231,9 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_themeRoot;
+    BuiltForm<Ui::OrthelConfigUI> m_built;
     QWidget *m_widget = nullptr;
-    Ui::OrthelConfigUI m_form;
+    Ui::OrthelConfigUI &m_form = m_built.form;
 };
 
 QTEST_MAIN(ConfigFormTest)

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
 #include "readonlystringlistmodel.h"
-#include "gridcell.h"
+#include "formtest.h"
 #include "ui_dialog.h"
 
 #include <QGridLayout>
@@ -58,14 +58,8 @@ class DialogFormTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_widget = new QWidget;
-        m_form.setupUi(m_widget);
-    }
-
-    void cleanup()
-    {
-        delete m_widget;
-        m_widget = nullptr;
+        m_built.rebuild();
+        m_widget = m_built.widget.get();
     }
 
     void formWidget()
@@ -84,11 +78,7 @@ private Q_SLOTS:
 
     void keepsAGivenObjectName()
     {
-        QWidget named;
-        named.setObjectName(QStringLiteral("spellDialogForm"));
-        Ui::OrthelUi form;
-        form.setupUi(&named);
-        QCOMPARE(named.objectName(), QStringLiteral("spellDialogForm"));
+        QCOMPARE(objectNameAfterSetup<Ui::OrthelUi>(QStringLiteral("spellDialogForm")), QStringLiteral("spellDialogForm"));
     }
 
     // Object names, parents, grid cells (-1 for the button column), text, tool tip
@@ -289,8 +279,9 @@ private Q_SLOTS:
     }
 
 private:
+    BuiltForm<Ui::OrthelUi> m_built;
     QWidget *m_widget = nullptr;
-    Ui::OrthelUi m_form;
+    Ui::OrthelUi &m_form = m_built.form;
 };
 
 QTEST_MAIN(DialogFormTest)

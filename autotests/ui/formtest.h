@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
-#ifndef ORTHEL_TEST_GRIDCELL_H
-#define ORTHEL_TEST_GRIDCELL_H
+#ifndef ORTHEL_TEST_FORMTEST_H
+#define ORTHEL_TEST_FORMTEST_H
 
 #include <QByteArray>
 #include <QGridLayout>
 #include <QMetaType>
 #include <QWidget>
+
+#include <memory>
 
 // Where a form puts an item in a grid layout: row, column, row span, column span;
 // all -1 when the item is not in the grid.
@@ -45,6 +47,31 @@ inline char *toString(const GridCell &cell)
     const QByteArray text = QByteArray::number(cell.row) + ", " + QByteArray::number(cell.column) + ", " + QByteArray::number(cell.rowSpan) + ", "
         + QByteArray::number(cell.columnSpan);
     return qstrdup(text.constData());
+}
+
+// A form built on a fresh widget, as a test fixture: rebuild() in init() gives every
+// test function an untouched form.
+template<typename Form>
+struct BuiltForm {
+    std::unique_ptr<QWidget> widget;
+    Form form;
+
+    void rebuild()
+    {
+        widget = std::make_unique<QWidget>();
+        form.setupUi(widget.get());
+    }
+};
+
+// The object name a widget named @p given keeps after the form was built on it.
+template<typename Form>
+QString objectNameAfterSetup(const QString &given)
+{
+    QWidget widget;
+    widget.setObjectName(given);
+    Form form;
+    form.setupUi(&widget);
+    return widget.objectName();
 }
 
 #endif
