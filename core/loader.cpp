@@ -267,6 +267,10 @@ void Loader::clearSpellerCache()
 
 void Loader::changed()
 {
+    // Every entry was resolved with the default language or the default client in
+    // mind; a setter that saves at once leaves no modified flag for the handles to see,
+    // so without this a new handle would still get the old default's speller.
+    clearSpellerCache();
     Q_EMIT configurationChanged();
 }
 }

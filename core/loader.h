@@ -86,7 +86,11 @@ public:
     /// Drops the cache's references; spellers still held by handles live on with them.
     void clearSpellerCache();
 
-    /// Emits configurationChanged(); the settings store calls it.
+    /**
+     * Empties the speller cache (handles keep what they hold) and emits
+     * configurationChanged(); the settings store calls it when the default
+     * language or the default client changes.
+     */
     void changed();
 
 Q_SIGNALS:
