@@ -50,6 +50,15 @@ public:
         return !plugin.isNull();
     }
 
+    // A value the store refuses is not saved: storage keeps what the user had.
+    void setAndSave(bool (SettingsImpl::*setter)(const QString &), const QString &value)
+    {
+        SettingsImpl *settings = store();
+        if (settings && (settings->*setter)(value)) {
+            settings->save();
+        }
+    }
+
     QMap<QString, QString> dictionaries(const QStringList &codes) const
     {
         QMap<QString, QString> result;
@@ -189,10 +198,7 @@ QMap<QString, QString> Speller::preferredDictionaries() const
 
 void Speller::setDefaultLanguage(const QString &lang)
 {
-    SettingsImpl *settings = d->store();
-    if (settings && settings->setDefaultLanguage(lang)) {
-        settings->save();
-    }
+    d->setAndSave(&SettingsImpl::setDefaultLanguage, lang);
 }
 
 QString Speller::defaultLanguage() const
@@ -203,10 +209,7 @@ QString Speller::defaultLanguage() const
 
 void Speller::setDefaultClient(const QString &client)
 {
-    SettingsImpl *settings = d->store();
-    if (settings && settings->setDefaultClient(client)) {
-        settings->save();
-    }
+    d->setAndSave(&SettingsImpl::setDefaultClient, client);
 }
 
 QString Speller::defaultClient() const

@@ -3,6 +3,7 @@
 #include "loader.h"
 #include "settings.h"
 #include "settingsimpl.h"
+#include "storagereset.h"
 #include "test-config.h"
 
 #include <QCoreApplication>
@@ -17,16 +18,6 @@
 
 namespace
 {
-Orthel::SettingsImpl *store()
-{
-    return Orthel::Loader::openLoader()->settings();
-}
-
-QSettings storage()
-{
-    return QSettings(QStringLiteral("NUVO"), QStringLiteral("Orthel"));
-}
-
 QStringList sorted(QStringList list)
 {
     std::sort(list.begin(), list.end());
@@ -98,11 +89,7 @@ private Q_SLOTS:
 
     void init()
     {
-        QSettings settings = storage();
-        settings.clear();
-        settings.sync();
-        store()->restore();
-        store()->setModified(false);
+        resetStorage();
     }
 
     void defaultIgnoreList_isFifteenNames()

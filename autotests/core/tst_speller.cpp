@@ -3,6 +3,7 @@
 #include "loader.h"
 #include "settingsimpl.h"
 #include "speller.h"
+#include "storagereset.h"
 #include "test-config.h"
 
 #include <QCoreApplication>
@@ -17,16 +18,6 @@
 
 namespace
 {
-Orthel::SettingsImpl *store()
-{
-    return Orthel::Loader::openLoader()->settings();
-}
-
-QSettings storage()
-{
-    return QSettings(QStringLiteral("NUVO"), QStringLiteral("Orthel"));
-}
-
 const QString misspelled = QStringLiteral("wrod");
 
 // Outlives the loader: constructed before main(), so it is destroyed after the loader's
@@ -88,11 +79,7 @@ private Q_SLOTS:
 
     void init()
     {
-        QSettings settings = storage();
-        settings.clear();
-        settings.sync();
-        store()->restore();
-        store()->setModified(false);
+        resetStorage();
         Orthel::Loader::openLoader()->clearSpellerCache();
     }
 
