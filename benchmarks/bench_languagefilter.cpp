@@ -51,8 +51,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
 
-    const std::array<std::pair<const char *, bool>, 6> catalogs{
-        {{"de", true}, {"de", false}, {"fr", false}, {"es", false}, {"it", false}, {"pt", false}}};
+    const std::array<std::pair<const char *, bool>, 6> catalogs{{{"de", true}, {"de", false}, {"fr", false}, {"es", false}, {"it", false}, {"pt", false}}};
     std::array<QStringList, 3> buckets;
     for (const auto &[catalog, originals] : catalogs) {
         std::array<QStringList, 3> own;
@@ -79,20 +78,26 @@ int main(int argc, char **argv)
     qint64 sink = 0;
     const char *const names[] = {"<40", "40-120", ">120"};
     for (int i = 0; i < 3; ++i) {
-        const double identifications = rate(buckets[i], [&filter](const QString &sentence) {
-            filter.setBuffer(sentence);
-            filter.next();
-            return qint64(filter.language().size());
-        }, sink);
-        const double walks = rate(buckets[i], [](const QString &sentence) {
-            WordTokenizer words(sentence);
-            qint64 count = 0;
-            while (words.hasNext()) {
-                words.next();
-                count += words.isSpellcheckable() ? 1 : 0;
-            }
-            return count;
-        }, sink);
+        const double identifications = rate(
+            buckets[i],
+            [&filter](const QString &sentence) {
+                filter.setBuffer(sentence);
+                filter.next();
+                return qint64(filter.language().size());
+            },
+            sink);
+        const double walks = rate(
+            buckets[i],
+            [](const QString &sentence) {
+                WordTokenizer words(sentence);
+                qint64 count = 0;
+                while (words.hasNext()) {
+                    words.next();
+                    count += words.isSpellcheckable() ? 1 : 0;
+                }
+                return count;
+            },
+            sink);
         out << names[i] << ": " << buckets[i].size() << " sentences, " << qRound64(identifications) << " identifications/s, baseline word walk "
             << qRound64(walks) << " sentences/s, ratio " << QString::number(identifications / walks, 'f', 4) << Qt::endl;
     }

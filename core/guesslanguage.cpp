@@ -21,7 +21,8 @@ namespace Orthel
 namespace
 {
 // Shared by every guesser of the process; built by the first one (see buildTables()).
-struct GuessTables {
+struct GuessTables
+{
     // The installed dictionaries when the tables were built.
     QSet<QString> dictionaryNames;
     // Locale names, per script, of the locales written in it that have a dictionary.

@@ -11,7 +11,8 @@ namespace Orthel
 {
 namespace
 {
-struct ScriptRow {
+struct ScriptRow
+{
     QChar::Script script;
     QLocale::Script first;
     // A second locale script written in the same characters; AnyScript when there is none.
@@ -155,9 +156,7 @@ constexpr ScriptRow scriptRows[] = {
 
 QList<QLocale::Script> localeScriptsOf(QChar::Script script)
 {
-    const auto row = std::find_if(std::cbegin(scriptRows), std::cend(scriptRows), [script](const ScriptRow &row) {
-        return row.script == script;
-    });
+    const auto row = std::find_if(std::cbegin(scriptRows), std::cend(scriptRows), [script](const ScriptRow &row) { return row.script == script; });
     if (row == std::cend(scriptRows)) {
         return {};
     }

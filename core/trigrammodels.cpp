@@ -71,8 +71,7 @@ void readValue(QDataStream &stream, int &rank)
     rank = value;
 }
 
-template<typename Value>
-void readHash(QDataStream &stream, QHash<QString, Value> &hash);
+template <typename Value> void readHash(QDataStream &stream, QHash<QString, Value> &hash);
 
 void readValue(QDataStream &stream, TrigramModel &model)
 {
@@ -80,8 +79,7 @@ void readValue(QDataStream &stream, TrigramModel &model)
 }
 
 // The size is not trusted for reserving: a damaged file may announce billions of entries.
-template<typename Value>
-void readHash(QDataStream &stream, QHash<QString, Value> &hash)
+template <typename Value> void readHash(QDataStream &stream, QHash<QString, Value> &hash)
 {
     hash.clear();
     qint64 size = 0;
@@ -182,9 +180,8 @@ QStringList orderedTrigrams(const QString &text)
         kept.append({trigram, it.value()});
     }
     // Equal counts are put in code-unit order, so that a text always ranks the same way.
-    std::sort(kept.begin(), kept.end(), [](const std::pair<QString, int> &a, const std::pair<QString, int> &b) {
-        return a.second != b.second ? a.second > b.second : a.first < b.first;
-    });
+    std::sort(kept.begin(), kept.end(),
+        [](const std::pair<QString, int> &a, const std::pair<QString, int> &b) { return a.second != b.second ? a.second > b.second : a.first < b.first; });
 
     QStringList result;
     result.reserve(kept.size());

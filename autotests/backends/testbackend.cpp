@@ -14,13 +14,12 @@
 //   TESTBACKEND_NOT_A_CLIENT  the plugin instance is a plain QObject
 //   TESTBACKEND_UNRESOLVED_SYMBOL  the plugin reads a variable no library defines, so the
 //                             dynamic linker refuses to open it (its metadata stay readable)
-//   TESTBACKEND_COUNT_CHECKS  every isCorrect() adds one to the application object's
-//                             property "orthelTestBackendChecks", shared by all variants
+//   TESTBACKEND_COUNT_CHECKS  every isCorrect() is counted (testbackendchecks.h)
 
 #include "client.h"
 #include "spellerplugin.h"
+#include "testbackendchecks.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -82,9 +81,7 @@ public:
     bool isCorrect(const QString &word) const override
     {
 #ifdef TESTBACKEND_COUNT_CHECKS
-        if (QCoreApplication *app = QCoreApplication::instance()) {
-            app->setProperty("orthelTestBackendChecks", app->property("orthelTestBackendChecks").toInt() + 1);
-        }
+        TestBackendChecks::add();
 #endif
         return m_words.contains(word) || acceptedWords().value(language()).contains(word);
     }

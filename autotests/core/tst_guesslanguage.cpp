@@ -3,18 +3,12 @@
 #include "guesslanguage.h"
 #include "loader.h"
 
+#include "backends/testbackendchecks.h"
 #include "test-config.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QTest>
-
-// The test backends of this layout count their correctness checks in this property of the
-// application object (TESTBACKEND_COUNT_CHECKS).
-static int checks()
-{
-    return QCoreApplication::instance()->property("orthelTestBackendChecks").toInt();
-}
 
 class GuessLanguageTest : public QObject
 {
@@ -25,8 +19,8 @@ private Q_SLOTS:
         QCoreApplication::setLibraryPaths({QStringLiteral(ORTHEL_TEST_PLUGIN_ROOT "/guesslanguage")});
         QVERIFY(Orthel::Loader::openLoader());
         QCOMPARE(Orthel::Loader::openLoader()->languages(),
-                 (QStringList{QStringLiteral("ce_RU"), QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("fr_FR"), QStringLiteral("it"),
-                              QStringLiteral("ru_RU")}));
+            (QStringList{QStringLiteral("ce_RU"), QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("fr_FR"), QStringLiteral("it"),
+                QStringLiteral("ru_RU")}));
         QLoggingCategory::setFilterRules(QStringLiteral("vf.orthel.core.debug=true"));
     }
 
@@ -42,7 +36,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("no suggestion") << QStringList() << QString();
         QTest::newRow("only suggestions not installed") << QStringList{QStringLiteral("xx_XX"), QString(), QStringLiteral("de")} << QString();
-        QTest::newRow("first installed suggestion") << QStringList{QStringLiteral("xx_XX"), QStringLiteral("fr_FR"), QStringLiteral("de_DE")} << QStringLiteral("fr_FR");
+        QTest::newRow("first installed suggestion") << QStringList{QStringLiteral("xx_XX"), QStringLiteral("fr_FR"), QStringLiteral("de_DE")}
+                                                    << QStringLiteral("fr_FR");
     }
 
     void identify_withoutLetters()
@@ -72,10 +67,10 @@ private Q_SLOTS:
                                             << QStringLiteral("de_DE");
         QTest::newRow("bare code answered under its own name")
             << 5 << QStringLiteral("Ieri sera abbiamo parlato con i vicini della nuova scuola del paese.") << QStringLiteral("it");
-        QTest::newRow("Cyrillic ranks the one modelled language") << 5 << QStringLiteral("Вчера вечером мы говорили с соседями о новой школе.")
-                                                                  << QStringLiteral("ru_RU");
-        QTest::newRow("initial limits leave the language without a model") << 1 << QStringLiteral("Вчера вечером мы говорили с соседями.")
-                                                                           << QStringLiteral("ce_RU");
+        QTest::newRow("Cyrillic ranks the one modelled language")
+            << 5 << QStringLiteral("Вчера вечером мы говорили с соседями о новой школе.") << QStringLiteral("ru_RU");
+        QTest::newRow("initial limits leave the language without a model")
+            << 1 << QStringLiteral("Вчера вечером мы говорили с соседями.") << QStringLiteral("ce_RU");
     }
 
     void identify_singleCandidate()
@@ -87,9 +82,9 @@ private Q_SLOTS:
         if (maxResults > 1) {
             guesser.setLimits(maxResults, 0.1);
         }
-        const int before = checks();
+        const int before = TestBackendChecks::count();
         QCOMPARE(guesser.identify(text, {QStringLiteral("fr_FR"), QStringLiteral("en_US")}), expected);
-        QCOMPARE(checks(), before);
+        QCOMPARE(TestBackendChecks::count(), before);
     }
 
     // The initial limits give no trigram ranking; every Latin dictionary has a model, so
@@ -101,10 +96,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("most accepted words") << QStringLiteral("hello maison chat") << QStringList{QStringLiteral("de_DE"), QStringLiteral("fr_FR")}
                                              << QStringLiteral("fr_FR");
-        QTest::newRow("tie goes to the name that sorts first") << QStringLiteral("hello monde") << QStringList{QStringLiteral("fr_FR"), QStringLiteral("de_DE")}
-                                                               << QStringLiteral("de_DE");
-        QTest::newRow("no word accepted: first suggestion") << QStringLiteral("zzz yyy") << QStringList{QStringLiteral("fr_FR"), QStringLiteral("de_DE")}
-                                                            << QStringLiteral("fr_FR");
+        QTest::newRow("tie goes to the name that sorts first")
+            << QStringLiteral("hello monde") << QStringList{QStringLiteral("fr_FR"), QStringLiteral("de_DE")} << QStringLiteral("de_DE");
+        QTest::newRow("no word accepted: first suggestion")
+            << QStringLiteral("zzz yyy") << QStringList{QStringLiteral("fr_FR"), QStringLiteral("de_DE")} << QStringLiteral("fr_FR");
         QTest::newRow("not installed suggestion never returned") << QStringLiteral("zzz yyy") << QStringList{QStringLiteral("de_AT")} << QString();
     }
 
@@ -114,9 +109,9 @@ private Q_SLOTS:
         QFETCH(QStringList, suggestions);
         QFETCH(QString, expected);
         Orthel::GuessLanguage guesser;
-        const int before = checks();
+        const int before = TestBackendChecks::count();
         QCOMPARE(guesser.identify(text, suggestions), expected);
-        QVERIFY(checks() > before || suggestions.size() == 1);
+        QVERIFY(TestBackendChecks::count() > before || suggestions.size() == 1);
     }
 
     void identify_shortTextNotRankedByTrigrams()

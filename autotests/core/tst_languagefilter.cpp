@@ -6,17 +6,11 @@
 #include "sentencetokenizer.h"
 #include "settingsimpl.h"
 
+#include "backends/testbackendchecks.h"
 #include "test-config.h"
 
 #include <QCoreApplication>
 #include <QTest>
-
-// The test backends of this layout count their correctness checks in this property of the
-// application object (TESTBACKEND_COUNT_CHECKS).
-static int checks()
-{
-    return QCoreApplication::instance()->property("orthelTestBackendChecks").toInt();
-}
 
 class LanguageFilterTest : public QObject
 {
@@ -58,17 +52,17 @@ private Q_SLOTS:
     {
         Orthel::LanguageFilter filter(new Orthel::SentenceTokenizer(QStringLiteral("hello there my friend. ")));
         filter.next();
-        int before = checks();
+        int before = TestBackendChecks::count();
         QCOMPARE(filter.language(), QStringLiteral("en_GB"));
-        QVERIFY(checks() > before);
-        before = checks();
+        QVERIFY(TestBackendChecks::count() > before);
+        before = TestBackendChecks::count();
         QCOMPARE(filter.language(), QStringLiteral("en_GB"));
         QVERIFY(filter.isSpellcheckable());
-        QCOMPARE(checks(), before);
+        QCOMPARE(TestBackendChecks::count(), before);
 
         filter.replace(0, 5, QStringLiteral("howdy"));
         QCOMPARE(filter.language(), QStringLiteral("en_GB"));
-        QVERIFY(checks() > before);
+        QVERIFY(TestBackendChecks::count() > before);
     }
 
     // A sentence without words falls back on the first suggestion: the previous sentence's
@@ -133,9 +127,9 @@ private Q_SLOTS:
         original->next();
         QCOMPARE(original->language(), QStringLiteral("de_DE"));
         Orthel::LanguageFilter copy(*original);
-        const int before = checks();
+        const int before = TestBackendChecks::count();
         QCOMPARE(copy.language(), QStringLiteral("de_DE"));
-        QCOMPARE(checks(), before);
+        QCOMPARE(TestBackendChecks::count(), before);
         delete original;
         QVERIFY(copy.hasNext());
         QCOMPARE(copy.next().position(), 15);

@@ -59,7 +59,8 @@ private Q_SLOTS:
         QTest::newRow("Lisu") << int(QChar::Script_Lisu) << QList<QLocale::Script>{QLocale::FraserScript};
         QTest::newRow("MeeteiMayek") << int(QChar::Script_MeeteiMayek) << QList<QLocale::Script>{QLocale::MeiteiMayekScript};
         QTest::newRow("Mandaic") << int(QChar::Script_Mandaic) << QList<QLocale::Script>{QLocale::MandaeanScript};
-        QTest::newRow("MeroiticCursive") << int(QChar::Script_MeroiticCursive) << QList<QLocale::Script>{QLocale::MeroiticCursiveScript, QLocale::MeroiticScript};
+        QTest::newRow("MeroiticCursive") << int(QChar::Script_MeroiticCursive)
+                                         << QList<QLocale::Script>{QLocale::MeroiticCursiveScript, QLocale::MeroiticScript};
         QTest::newRow("MeroiticHieroglyphs") << int(QChar::Script_MeroiticHieroglyphs)
                                              << QList<QLocale::Script>{QLocale::MeroiticCursiveScript, QLocale::MeroiticScript};
         QTest::newRow("Miao") << int(QChar::Script_Miao) << QList<QLocale::Script>{QLocale::PollardPhoneticScript};

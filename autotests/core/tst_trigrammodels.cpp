@@ -67,8 +67,7 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
 }
 
 // Big-endian pieces of a hand-made stream.
-template<typename T>
-QByteArray bytesOf(const T &value)
+template <typename T> QByteArray bytesOf(const T &value)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -104,7 +103,8 @@ private Q_SLOTS:
         QTest::newRow("upper case folded") << QStringLiteral("ABC") << QStringList{QStringLiteral("abc")};
         QTest::newRow("lower case") << QStringLiteral("abc") << QStringList{QStringLiteral("abc")};
         QTest::newRow("most frequent first") << QStringLiteral("cabcab") << QStringList{QStringLiteral("cab"), QStringLiteral("abc"), QStringLiteral("bca")};
-        QTest::newRow("case folded before counting") << QStringLiteral("xAbAB") << QStringList{QStringLiteral("aba"), QStringLiteral("bab"), QStringLiteral("xab")};
+        QTest::newRow("case folded before counting") << QStringLiteral("xAbAB")
+                                                     << QStringList{QStringLiteral("aba"), QStringLiteral("bab"), QStringLiteral("xab")};
         QTest::newRow("punctuation and digits kept") << QStringLiteral("1.5") << QStringList{QStringLiteral("1.5")};
         QTest::newRow("tab and newline are white space") << QStringLiteral("a\t\nb") << QStringList();
         QTest::newRow("lone surrogate") << (QStringLiteral("ab") + QChar(0xd800)) << QStringList{QStringLiteral("ab") + QChar(0xd800)};
@@ -317,12 +317,11 @@ private Q_SLOTS:
     // the UDHR has the language and Qt a locale for it (not so for an, Aragonese, and gug, Guarani).
     void shippedModels_coverDebianDictionaries()
     {
-        const char *const dictionaries[] = {
-            "af_ZA", "ar",    "be_BY", "bg_BG", "bn_BD", "bo_CN", "br_FR", "bs_BA", "ca_ES", "cs_CZ", "da_DK", "de_AT", "de_CH", "de_DE", "dz_BT",
-            "el_GR", "en_AU", "en_CA", "en_GB", "en_US", "en_ZA", "eo",    "es_ES", "es_MX", "et_EE", "eu_ES", "fo_FO", "fr_FR", "fr_CA", "gd_GB",
-            "gl_ES", "gu_IN", "he_IL", "hi_IN", "hr_HR", "hu_HU", "id_ID", "is_IS", "it_IT", "kk_KZ", "ko_KR", "ku_TR", "lo_LA", "lt_LT", "lv_LV",
-            "ml_IN", "mn_MN", "ne_NP", "nl_NL", "nb_NO", "nn_NO", "oc_FR", "pl_PL", "pt_BR", "pt_PT", "ro_RO", "ru_RU", "si_LK", "sk_SK", "sl_SI",
-            "sr_RS", "sr_Latn_RS", "sv_SE", "sv_FI", "sw_TZ", "te_IN", "th_TH", "tl_PH", "tr_TR", "uk_UA", "uz_UZ", "vi_VN"};
+        const char *const dictionaries[] = {"af_ZA", "ar", "be_BY", "bg_BG", "bn_BD", "bo_CN", "br_FR", "bs_BA", "ca_ES", "cs_CZ", "da_DK", "de_AT", "de_CH",
+            "de_DE", "dz_BT", "el_GR", "en_AU", "en_CA", "en_GB", "en_US", "en_ZA", "eo", "es_ES", "es_MX", "et_EE", "eu_ES", "fo_FO", "fr_FR", "fr_CA",
+            "gd_GB", "gl_ES", "gu_IN", "he_IL", "hi_IN", "hr_HR", "hu_HU", "id_ID", "is_IS", "it_IT", "kk_KZ", "ko_KR", "ku_TR", "lo_LA", "lt_LT", "lv_LV",
+            "ml_IN", "mn_MN", "ne_NP", "nl_NL", "nb_NO", "nn_NO", "oc_FR", "pl_PL", "pt_BR", "pt_PT", "ro_RO", "ru_RU", "si_LK", "sk_SK", "sl_SI", "sr_RS",
+            "sr_Latn_RS", "sv_SE", "sv_FI", "sw_TZ", "te_IN", "th_TH", "tl_PH", "tr_TR", "uk_UA", "uz_UZ", "vi_VN"};
         Orthel::loadTrigramModels({});
         QStringList missing;
         for (const char *dictionary : dictionaries) {
