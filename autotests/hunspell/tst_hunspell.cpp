@@ -235,6 +235,11 @@ void TestHunspell::sessionWordsAreAcceptedButNotStored()
     QVERIFY(m_speller->addToSession(word));
     QVERIFY(m_speller->isCorrect(word));
     QVERIFY(m_speller->isCorrect(QStringLiteral("Orthelsessionword")));
+    QVERIFY(m_speller->isCorrect(QStringLiteral("ORTHELSESSIONWORD")));
+    QVERIFY(!m_speller->isCorrect(QStringLiteral("orthelSessionword")));
+    QVERIFY(m_speller->addToSession(QStringLiteral("Orthelname")));
+    QVERIFY(m_speller->isCorrect(QStringLiteral("ORTHELNAME")));
+    QVERIFY(!m_speller->isCorrect(QStringLiteral("orthelname")));
     QVERIFY(newSpeller(QStringLiteral("en_US"))->isCorrect(word));
     QVERIFY(!personalDictionaryLines().contains(word));
     QCOMPARE(runChild({QStringLiteral("--check"), word}), 1);
