@@ -1,0 +1,182 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "textbreaks.h"
+
+#include <QTest>
+
+using Orthel::TextBreaks;
+using Orthel::TextSpans;
+
+namespace
+{
+// "start+length" for every span, so that a failed comparison shows the spans.
+QString format(const TextSpans &spans)
+{
+    QStringList parts;
+    for (const auto &span : spans) {
+        parts.append(QString::number(span.start) + QLatin1Char('+') + QString::number(span.length));
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+// What every result must satisfy, whatever the text: non-empty spans inside the text,
+// in ascending order and without overlaps.
+void verifySpans(const TextSpans &spans, const QString &text)
+{
+    int end = 0;
+    for (const auto &span : spans) {
+        QVERIFY2(span.length >= 1, qPrintable(format(spans)));
+        QVERIFY2(span.start >= end, qPrintable(format(spans)));
+        end = span.start + span.length;
+        QVERIFY2(end <= text.size(), qPrintable(format(spans)));
+    }
+}
+
+QString longWord()
+{
+    return QString(200000, QLatin1Char('x'));
+}
+
+QString oddText()
+{
+    // Lone surrogates of both kinds, NUL and other control characters between letters.
+    return QChar(0xD800) + QStringLiteral("ab") + QChar(0xDC00) + QStringLiteral(" c") + QChar(0) + QStringLiteral("d\x01\te\r\nf") + QChar(0xDBFF);
+}
+}
+
+class TextBreaksTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void words_data();
+    void words();
+    void wordDirectlyAfterWord_data();
+    void wordDirectlyAfterWord();
+    void sentences_data();
+    void sentences();
+    void memberForms_data();
+    void memberForms();
+    void oddInput_data();
+    void oddInput();
+};
+
+void TextBreaksTest::words_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("spans");
+
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("two words") << QStringLiteral("foo bar") << QStringLiteral("0+3 4+3");
+    QTest::newRow("spaces and punctuation only") << QStringLiteral("  ,.; !? -- ") << QString();
+    QTest::newRow("leading and trailing space") << QStringLiteral("  foo,  bar. ") << QStringLiteral("2+3 8+3");
+    QTest::newRow("apostrophe, abbreviation, number") << QStringLiteral("can't e.g. 3.14") << QStringLiteral("0+5 6+1 8+1 11+4");
+    QTest::newRow("outside the BMP counts 2") << QStringLiteral("a\U0001F600b \U00010400\U00010428") << QStringLiteral("0+1 3+1 5+4");
+    QTest::newRow("e-mail address, full stops part words") << QStringLiteral("x@y.org") << QStringLiteral("0+1 2+1 4+3");
+}
+
+void TextBreaksTest::words()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, spans);
+    const TextSpans result = TextBreaks::wordBreaks(text);
+    QCOMPARE(format(result), spans);
+    verifySpans(result, text);
+}
+
+// Words with nothing between them used to lose every second one.
+void TextBreaksTest::wordDirectlyAfterWord_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("spans");
+
+    QTest::newRow("Latin then katakana") << QStringLiteral("abc\u30C6\u30B9\u30C8") << QStringLiteral("0+3 3+3");
+    QTest::newRow("katakana then Latin") << QStringLiteral("\u30C6\u30B9\u30C8abc") << QStringLiteral("0+3 3+3");
+    // ภาษาไทยง่ายนิดเดียว ("Thai is very easy"), written without spaces as Thai is.
+    QTest::newRow("Thai") << QStringLiteral("\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22\u0E07\u0E48\u0E32\u0E22\u0E19\u0E34\u0E14\u0E40\u0E14\u0E35\u0E22\u0E27")
+                          << QStringLiteral("0+4 4+3 7+4");
+}
+
+void TextBreaksTest::wordDirectlyAfterWord()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, spans);
+    if (text.at(0).script() == QChar::Script_Thai && TextBreaks::wordBreaks(text).size() < 2) {
+        QSKIP("Qt finds no Thai word boundaries here (it needs libthai0 at run time)");
+    }
+    const TextSpans result = TextBreaks::wordBreaks(text);
+    QCOMPARE(format(result), spans);
+    verifySpans(result, text);
+}
+
+void TextBreaksTest::sentences_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("spans");
+
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("trailing space belongs to the sentence") << QStringLiteral("One. Two.") << QStringLiteral("0+5 5+4");
+    QTest::newRow("one sentence without final stop") << QStringLiteral("foo bar") << QStringLiteral("0+7");
+    QTest::newRow("spaces and punctuation only") << QStringLiteral("  ,;: -- ") << QStringLiteral("0+9");
+    QTest::newRow("question and exclamation") << QStringLiteral("Why? Because!  Fine.") << QStringLiteral("0+5 5+10 15+5");
+    QTest::newRow("outside the BMP counts 2") << QStringLiteral("\U0001F600 a. B.") << QStringLiteral("0+6 6+2");
+}
+
+void TextBreaksTest::sentences()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, spans);
+    const TextSpans result = TextBreaks::sentenceBreaks(text);
+    QCOMPARE(format(result), spans);
+    verifySpans(result, text);
+    const int covered = result.isEmpty() ? 0 : result.last().start + result.last().length;
+    QCOMPARE(covered, text.size());
+}
+
+void TextBreaksTest::memberForms_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty") << QString();
+    QTest::newRow("sentences") << QStringLiteral("One. Two, three four. Five?");
+    QTest::newRow("Latin then katakana") << QStringLiteral("abc\u30C6\u30B9\u30C8 x");
+}
+
+void TextBreaksTest::memberForms()
+{
+    QFETCH(QString, text);
+    TextBreaks breaks(QStringLiteral("something else entirely."));
+    breaks.setText(text);
+    QCOMPARE(breaks.text(), text);
+    QCOMPARE(format(breaks.wordBreaks()), format(TextBreaks::wordBreaks(text)));
+    QCOMPARE(format(breaks.sentenceBreaks()), format(TextBreaks::sentenceBreaks(text)));
+
+    const TextBreaks constructed(text);
+    QCOMPARE(format(constructed.wordBreaks()), format(TextBreaks::wordBreaks(text)));
+}
+
+void TextBreaksTest::oddInput_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("lone surrogates and control characters") << oddText() << QStringLiteral("1+2 5+1 7+1 10+1 13+1");
+    QTest::newRow("very long word") << longWord() << QStringLiteral("0+200000");
+    QTest::newRow("lone high surrogate") << QString(QChar(0xD800)) << QString();
+}
+
+void TextBreaksTest::oddInput()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, words);
+    const TextSpans wordSpans = TextBreaks::wordBreaks(text);
+    QCOMPARE(format(wordSpans), words);
+    verifySpans(wordSpans, text);
+    const TextSpans sentenceSpans = TextBreaks::sentenceBreaks(text);
+    verifySpans(sentenceSpans, text);
+    QVERIFY(!sentenceSpans.isEmpty());
+    QCOMPARE(sentenceSpans.last().start + sentenceSpans.last().length, text.size());
+}
+
+QTEST_GUILESS_MAIN(TextBreaksTest)
+
+#include "tst_textbreaks.moc"

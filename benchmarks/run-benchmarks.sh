@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orthel developers
+# SPDX-License-Identifier: LGPL-2.1-or-later
+#
+# Builds the benchmark programs if needed, runs every bench_* program of the build
+# tree and prints the lines with their ratios. The full output of each program is
+# kept in <build>/benchmarks/<program>.log.
+# Usage: run-benchmarks.sh [BUILD_DIR]
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${1:-$root/build}"
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORTHEL_BUILD_BENCHMARKS=ON
+elif ! grep -q '^ORTHEL_BUILD_BENCHMARKS:BOOL=ON' "$build/CMakeCache.txt"; then
+    cmake "$build" -DORTHEL_BUILD_BENCHMARKS=ON
+fi
+jobs=$(nproc)
+[ "$jobs" -gt 8 ] && jobs=8
+cmake --build "$build" --parallel "$jobs"
+
+status=0
+found=0
+while IFS= read -r program; do
+    found=1
+    name=$(basename "$program")
+    if ! "$program" >"$build/benchmarks/$name.log" 2>&1; then
+        echo "$name: failed, see $build/benchmarks/$name.log"
+        status=1
+    fi
+    grep -i 'ratio' "$build/benchmarks/$name.log" || true
+done < <(find "$build/benchmarks" -maxdepth 1 -type f -name 'bench_*' -perm -u+x | sort)
+
+if [ "$found" -eq 0 ]; then
+    echo "no benchmark programs in $build/benchmarks"
+    exit 1
+fi
+exit $status

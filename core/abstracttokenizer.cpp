@@ -1,0 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "abstracttokenizer.h"
+
+namespace Orthel
+{
+AbstractTokenizer::~AbstractTokenizer() = default;
+}
