@@ -54,7 +54,7 @@ void TestPersonalDictionary::init()
 void TestPersonalDictionary::defaultPath()
 {
     QCOMPARE(Orthel::PersonalDictionary::defaultPath(QStringLiteral("en_GB-ize")),
-             QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/orthel/personal/en_GB-ize.dic"));
+        QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/orthel/personal/en_GB-ize.dic"));
 }
 
 void TestPersonalDictionary::load_data()
@@ -62,9 +62,13 @@ void TestPersonalDictionary::load_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QStringList>("words");
     QTest::newRow("plain") << QByteArray("alpha\nbeta\n") << QStringList{QStringLiteral("alpha"), QStringLiteral("beta")};
-    QTest::newRow("BOM, CRLF, no final newline") << QByteArray("\xef\xbb\xbf" "alpha\r\nbeta") << QStringList{QStringLiteral("alpha"), QStringLiteral("beta")};
+    QTest::newRow("BOM, CRLF, no final newline") << QByteArray("\xef\xbb\xbf"
+                                                               "alpha\r\nbeta")
+                                                 << QStringList{QStringLiteral("alpha"), QStringLiteral("beta")};
     QTest::newRow("blank lines and spaces") << QByteArray("\n\n  alpha \n\t\nbeta\n\n") << QStringList{QStringLiteral("alpha"), QStringLiteral("beta")};
-    QTest::newRow("invalid UTF-8 line skipped") << QByteArray("alpha\nbe\xff\xfeta\nGr\xc3\xb6\xc3\x9f" "e\n") << QStringList{QStringLiteral("alpha"), QStringLiteral("Größe")};
+    QTest::newRow("invalid UTF-8 line skipped") << QByteArray("alpha\nbe\xff\xfeta\nGr\xc3\xb6\xc3\x9f"
+                                                              "e\n")
+                                                << QStringList{QStringLiteral("alpha"), QStringLiteral("Größe")};
     QTest::newRow("empty file") << QByteArray() << QStringList();
 }
 
@@ -107,7 +111,9 @@ void TestPersonalDictionary::addMergesWhatAnotherProcessWrote()
 void TestPersonalDictionary::addKeepsInvalidLines()
 {
     QDir().mkpath(m_dir->filePath(QStringLiteral("personal")));
-    writeFile(m_path, "\xef\xbb\xbf" "good\nbad\xff\n");
+    writeFile(m_path,
+        "\xef\xbb\xbf"
+        "good\nbad\xff\n");
     Orthel::PersonalDictionary dictionary(m_path);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Skipping invalid line 2")));
     QVERIFY(dictionary.add(QStringLiteral("new")));

@@ -24,12 +24,18 @@ void TestWordEncoder::roundTrip_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("UTF-8 ascii") << QStringLiteral("UTF-8") << QStringLiteral("hello") << QByteArray("hello");
-    QTest::newRow("UTF-8 two-byte") << QStringLiteral("utf-8") << QStringLiteral("Größe") << QByteArray("Gr\xc3\xb6\xc3\x9f" "e");
+    QTest::newRow("UTF-8 two-byte") << QStringLiteral("utf-8") << QStringLiteral("Größe")
+                                    << QByteArray("Gr\xc3\xb6\xc3\x9f"
+                                                  "e");
     QTest::newRow("UTF-8 three-byte") << QStringLiteral("UTF-8") << QStringLiteral("don’t") << QByteArray("don\xe2\x80\x99t");
-    QTest::newRow("UTF-8 surrogate pair") << QStringLiteral("UTF-8") << QStringLiteral("a𝔸b") << QByteArray("a\xf0\x9d\x94\xb8" "b");
+    QTest::newRow("UTF-8 surrogate pair") << QStringLiteral("UTF-8") << QStringLiteral("a𝔸b")
+                                          << QByteArray("a\xf0\x9d\x94\xb8"
+                                                        "b");
     QTest::newRow("ISO8859-1") << QStringLiteral("ISO8859-1") << QStringLiteral("café") << QByteArray("caf\xe9");
     QTest::newRow("empty means ISO8859-1") << QString() << QStringLiteral("naïve") << QByteArray("na\xefve");
-    QTest::newRow("ISO8859-2") << QStringLiteral("ISO8859-2") << QStringLiteral("Łódź") << QByteArray("\xa3\xf3" "d\xbc");
+    QTest::newRow("ISO8859-2") << QStringLiteral("ISO8859-2") << QStringLiteral("Łódź")
+                               << QByteArray("\xa3\xf3"
+                                             "d\xbc");
     QTest::newRow("KOI8-R") << QStringLiteral("KOI8-R") << QStringLiteral("мир") << QByteArray("\xcd\xc9\xd2");
     QTest::newRow("microsoft-cp1251") << QStringLiteral("microsoft-cp1251") << QStringLiteral("мир") << QByteArray("\xec\xe8\xf0");
 }
@@ -102,7 +108,10 @@ void TestWordEncoder::undefinedBytesDoNotDecode()
     // 0xA5 is not defined in ISO8859-3.
     const Orthel::WordEncoder encoder(QStringLiteral("ISO8859-3"), 100);
     QVERIFY(encoder.isValid());
-    QVERIFY(encoder.decode("a\xa5" "b").isNull());
+    QVERIFY(encoder
+                .decode("a\xa5"
+                        "b")
+                .isNull());
     QCOMPARE(encoder.decode("abc"), QStringLiteral("abc"));
 }
 

@@ -19,7 +19,8 @@ class DictionaryFinder
 {
 public:
     /// The two files of one dictionary, as absolute paths.
-    struct Files {
+    struct Files
+    {
         QString affix;
         QString dictionary;
     };

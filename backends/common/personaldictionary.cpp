@@ -19,7 +19,8 @@ namespace
 // How long an add waits for another process that is writing the same list.
 constexpr int lockTimeoutMs = 10000;
 
-struct FileContents {
+struct FileContents
+{
     bool readable = true;
     // Every non-blank line as it was, invalid ones included, so that a rewrite loses nothing.
     QList<QByteArray> lines;
@@ -68,8 +69,7 @@ PersonalDictionary::PersonalDictionary(const QString &filePath)
 
 QString PersonalDictionary::defaultPath(const QString &language)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1String("/orthel/personal/") + language
-        + QLatin1String(".dic");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1String("/orthel/personal/") + language + QLatin1String(".dic");
 }
 
 QString PersonalDictionary::filePath() const

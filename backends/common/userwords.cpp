@@ -8,7 +8,8 @@ namespace Orthel
 {
 namespace
 {
-struct Registry {
+struct Registry
+{
     QMutex mutex;
     QHash<QString, std::shared_ptr<UserWords>> languages;
 };
