@@ -12,6 +12,8 @@
 //   TESTBACKEND_SUGGESTIONS   "bad:good|other;bad2:good2" suggestion table
 //   TESTBACKEND_NULL_SPELLER  createSpeller() returns null
 //   TESTBACKEND_NOT_A_CLIENT  the plugin instance is a plain QObject
+//   TESTBACKEND_UNRESOLVED_SYMBOL  the plugin reads a variable no library defines, so the
+//                             dynamic linker refuses to open it (its metadata stay readable)
 
 #include "client.h"
 #include "spellerplugin.h"
@@ -35,6 +37,11 @@
 #endif
 #ifndef TESTBACKEND_SUGGESTIONS
 #define TESTBACKEND_SUGGESTIONS ""
+#endif
+
+#ifdef TESTBACKEND_UNRESOLVED_SYMBOL
+// Data references are bound when the library is opened, unlike lazily bound calls.
+extern "C" int orthel_testbackend_defined_nowhere;
 #endif
 
 namespace
@@ -126,7 +133,11 @@ class TestBackendPlugin : public Orthel::Client
 public:
     int priority() const override
     {
+#ifdef TESTBACKEND_UNRESOLVED_SYMBOL
+        return orthel_testbackend_defined_nowhere;
+#else
         return TESTBACKEND_PRIORITY;
+#endif
     }
 
     Orthel::SpellerPlugin *createSpeller(const QString &language) override

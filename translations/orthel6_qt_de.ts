@@ -1,0 +1,218 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>OrthelConfigUI</name>
+    <message>
+        <source>No backend like hunspell/aspell/myspell installed</source>
+        <translation>Keine Rechtschreibprüfung wie hunspell/aspell/myspell installiert</translation>
+    </message>
+    <message>
+        <source>Default language:</source>
+        <translation>Standardsprache:</translation>
+    </message>
+    <message>
+        <source>Preferred Languages</source>
+        <translation>Bevorzugte Sprachen</translation>
+    </message>
+    <message>
+        <source>Choose your preferred languages</source>
+        <translation>Wählen Sie Ihre bevorzugten Sprachen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Enable autodetection of &amp;language</source>
+        <translation>Automatische &amp;Spracherkennung aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable &amp;background spellchecking</source>
+        <translation>Rechtschreibprüfung im &amp;Hintergrund aktivieren</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic spell checking enabled by default</source>
+        <translation>&amp;Automatische Rechtschreibprüfung standardmäßig eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Skip all &amp;uppercase words</source>
+        <translation>Wörter in &amp;Großbuchstaben überspringen</translation>
+    </message>
+    <message>
+        <source>S&amp;kip run-together words</source>
+        <translation>&amp;Zusammengeschriebene Wörter überspringen</translation>
+    </message>
+    <message>
+        <source>Ignored Words</source>
+        <translation>Ignorierte Wörter</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Hinzu&amp;fügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>OrthelUi</name>
+    <message>
+        <source>&lt;qt&gt;&lt;p&gt;This word was considered to be an &quot;unknown word&quot; because it does not match any entry in the dictionary currently in use. It may also be a word in a foreign language.&lt;/p&gt;
+&lt;p&gt;If the word is not misspelled, you may add it to the dictionary by clicking &lt;b&gt;Add to Dictionary&lt;/b&gt;. If you do not want to add the unknown word to the dictionary, but you want to leave it unchanged, click &lt;b&gt;Ignore&lt;/b&gt; or &lt;b&gt;Ignore All&lt;/b&gt;.&lt;/p&gt;
+&lt;p&gt;However, if the word is misspelled, you can try to find the correct replacement in the list below. If you cannot find a replacement there, you may type it in the text box below, and click &lt;b&gt;Replace&lt;/b&gt; or &lt;b&gt;Replace All&lt;/b&gt;.&lt;/p&gt;
+&lt;/qt&gt;</source>
+        <translation>&lt;qt&gt;&lt;p&gt;Dieses Wort gilt als „unbekanntes Wort“, weil es mit keinem Eintrag des verwendeten Wörterbuchs übereinstimmt. Es kann auch ein Wort aus einer anderen Sprache sein.&lt;/p&gt;
+&lt;p&gt;Ist das Wort richtig geschrieben, können Sie es mit &lt;b&gt;Zum Wörterbuch hinzufügen&lt;/b&gt; ins Wörterbuch aufnehmen. Wollen Sie es nicht ins Wörterbuch aufnehmen, aber unverändert lassen, klicken Sie auf &lt;b&gt;Ignorieren&lt;/b&gt; oder &lt;b&gt;Alle ignorieren&lt;/b&gt;.&lt;/p&gt;
+&lt;p&gt;Ist das Wort dagegen falsch geschrieben, finden Sie die richtige Schreibweise vielleicht in der Liste unten. Steht sie nicht dort, können Sie sie in das Textfeld unten eingeben und auf &lt;b&gt;Ersetzen&lt;/b&gt; oder &lt;b&gt;Alle ersetzen&lt;/b&gt; klicken.&lt;/p&gt;
+&lt;/qt&gt;</translation>
+    </message>
+    <message>
+        <source>Unknown word:</source>
+        <translation>Unbekanntes Wort:</translation>
+    </message>
+    <message>
+        <source>Unknown word</source>
+        <translation>Unbekanntes Wort</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;misspelled&lt;/b&gt;</source>
+        <translation>&lt;b&gt;falsch geschrieben&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;
+&lt;p&gt;Select the language of the document you are proofing here.&lt;/p&gt;
+&lt;/qt&gt;</source>
+        <translation>&lt;qt&gt;
+&lt;p&gt;Wählen Sie hier die Sprache des Dokuments, das Sie prüfen.&lt;/p&gt;
+&lt;/qt&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>Text excerpt showing the unknown word in its context.</source>
+        <translation>Textausschnitt, der das unbekannte Wort in seinem Zusammenhang zeigt.</translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;
+&lt;p&gt;Here you can see a text excerpt showing the unknown word in its context. If this information is not sufficient to choose the best replacement for the unknown word, you can click on the document you are proofing, read a larger part of the text and then return here to continue proofing.&lt;/p&gt;
+&lt;/qt&gt;</source>
+        <translation>&lt;qt&gt;
+&lt;p&gt;Hier sehen Sie einen Textausschnitt, der das unbekannte Wort in seinem Zusammenhang zeigt. Reicht das nicht aus, um den besten Ersatz für das unbekannte Wort zu wählen, können Sie in das zu prüfende Dokument klicken, einen größeren Teil des Textes lesen und dann hierher zurückkehren, um mit der Prüfung fortzufahren.&lt;/p&gt;
+&lt;/qt&gt;</translation>
+    </message>
+    <message>
+        <source>... the &lt;b&gt;misspelled&lt;/b&gt; word shown in context ...</source>
+        <translation>… das &lt;b&gt;falsch geschriebene&lt;/b&gt; Wort im Zusammenhang …</translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;
+&lt;p&gt;The unknown word was detected and considered unknown because it is not included in the dictionary.&lt;br&gt;
+Click here if you consider the unknown word not to be misspelled, and you want to avoid wrongly detecting it again in the future. If you want to let it remain as is, but not add it to the dictionary, then click &lt;b&gt;Ignore&lt;/b&gt; or &lt;b&gt;Ignore All&lt;/b&gt; instead.&lt;/p&gt;
+&lt;/qt&gt;</source>
+        <translation>&lt;qt&gt;
+&lt;p&gt;Das Wort gilt als unbekannt, weil es nicht im Wörterbuch steht.&lt;br&gt;
+Klicken Sie hier, wenn das Wort richtig geschrieben ist und künftig nicht mehr als Fehler erkannt werden soll. Wollen Sie es unverändert lassen, aber nicht ins Wörterbuch aufnehmen, klicken Sie stattdessen auf &lt;b&gt;Ignorieren&lt;/b&gt; oder &lt;b&gt;Alle ignorieren&lt;/b&gt;.&lt;/p&gt;
+&lt;/qt&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Add to Dictionary</source>
+        <translation>&lt;&lt; Zum Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Suggestion List</source>
+        <translation>Vorschlagsliste</translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;
+&lt;p&gt;If the unknown word is misspelled, you should check if the correction for it is available and if it is, click on it. If none of the words in this list is a good replacement you may type the correct word in the edit box above.&lt;/p&gt;
+&lt;p&gt;To correct this word click &lt;b&gt;Replace&lt;/b&gt; if you want to correct only this occurrence or &lt;b&gt;Replace All&lt;/b&gt; if you want to correct all occurrences.&lt;/p&gt;
+&lt;/qt&gt;</source>
+        <translation>&lt;qt&gt;
+&lt;p&gt;Ist das unbekannte Wort falsch geschrieben, sehen Sie nach, ob die richtige Schreibweise hier aufgeführt ist, und klicken Sie sie gegebenenfalls an. Passt keines der Wörter in dieser Liste, können Sie das richtige Wort in das Eingabefeld oben eingeben.&lt;/p&gt;
+&lt;p&gt;Klicken Sie dann auf &lt;b&gt;Ersetzen&lt;/b&gt;, um nur dieses Vorkommen zu korrigieren, oder auf &lt;b&gt;Alle ersetzen&lt;/b&gt;, um alle Vorkommen zu korrigieren.&lt;/p&gt;
+&lt;/qt&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;
+&lt;p&gt;If the unknown word is misspelled, you should type the correction for your misspelled word here or select it from the list below.&lt;/p&gt;
+&lt;p&gt;You can then click &lt;b&gt;Replace&lt;/b&gt; if you want to correct only this occurrence of the word or &lt;b&gt;Replace All&lt;/b&gt; if you want to correct all occurrences.&lt;/p&gt;
+&lt;/qt&gt;</source>
+        <translation>&lt;qt&gt;
+&lt;p&gt;Ist das unbekannte Wort falsch geschrieben, geben Sie hier die richtige Schreibweise ein oder wählen Sie sie aus der Liste unten.&lt;/p&gt;
+&lt;p&gt;Klicken Sie dann auf &lt;b&gt;Ersetzen&lt;/b&gt;, um nur dieses Vorkommen des Wortes zu korrigieren, oder auf &lt;b&gt;Alle ersetzen&lt;/b&gt;, um alle Vorkommen zu korrigieren.&lt;/p&gt;
+&lt;/qt&gt;</translation>
+    </message>
+    <message>
+        <source>Replace &amp;with:</source>
+        <translation>Ersetzen &amp;durch:</translation>
+    </message>
+    <message>
+        <source>Language Selection</source>
+        <translation>Sprachauswahl</translation>
+    </message>
+    <message>
+        <source>S&amp;uggest</source>
+        <translation>&amp;Vorschlagen</translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;
+&lt;p&gt;Click here to replace this occurrence of the unknown text with the text in the edit box above (to the left).&lt;/p&gt;
+&lt;/qt&gt;</source>
+        <translation>&lt;qt&gt;
+&lt;p&gt;Klicken Sie hier, um dieses Vorkommen des unbekannten Textes durch den Text im Eingabefeld oben (links) zu ersetzen.&lt;/p&gt;
+&lt;/qt&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;
+&lt;p&gt;Click here to replace all occurrences of the unknown text with the text in the edit box above (to the left).&lt;/p&gt;
+&lt;/qt&gt;</source>
+        <translation>&lt;qt&gt;
+&lt;p&gt;Klicken Sie hier, um alle Vorkommen des unbekannten Textes durch den Text im Eingabefeld oben (links) zu ersetzen.&lt;/p&gt;
+&lt;/qt&gt;</translation>
+    </message>
+    <message>
+        <source>R&amp;eplace All</source>
+        <translation>&amp;Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;
+&lt;p&gt;Click here to let this occurrence of the unknown word remain as is.&lt;/p&gt;
+&lt;p&gt;This action is useful when the word is a name, an acronym, a foreign word or any other unknown word that you want to use but not add to the dictionary.&lt;/p&gt;
+&lt;/qt&gt;</source>
+        <translation>&lt;qt&gt;
+&lt;p&gt;Klicken Sie hier, um dieses Vorkommen des unbekannten Wortes unverändert zu lassen.&lt;/p&gt;
+&lt;p&gt;Das ist nützlich, wenn das Wort ein Name, eine Abkürzung, ein Fremdwort oder ein anderes unbekanntes Wort ist, das Sie verwenden, aber nicht ins Wörterbuch aufnehmen wollen.&lt;/p&gt;
+&lt;/qt&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorieren</translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;
+&lt;p&gt;Click here to let all occurrences of the unknown word remain as they are.&lt;/p&gt;
+&lt;p&gt;This action is useful when the word is a name, an acronym, a foreign word or any other unknown word that you want to use but not add to the dictionary.&lt;/p&gt;
+&lt;/qt&gt;</source>
+        <translation>&lt;qt&gt;
+&lt;p&gt;Klicken Sie hier, um alle Vorkommen des unbekannten Wortes unverändert zu lassen.&lt;/p&gt;
+&lt;p&gt;Das ist nützlich, wenn das Wort ein Name, eine Abkürzung, ein Fremdwort oder ein anderes unbekanntes Wort ist, das Sie verwenden, aber nicht ins Wörterbuch aufnehmen wollen.&lt;/p&gt;
+&lt;/qt&gt;</translation>
+    </message>
+    <message>
+        <source>I&amp;gnore All</source>
+        <translation>A&amp;lle ignorieren</translation>
+    </message>
+    <message>
+        <source>Autocorrect</source>
+        <translation>Autokorrektur</translation>
+    </message>
+</context>
+</TS>
