@@ -12,9 +12,13 @@
 //   TESTBACKEND_SUGGESTIONS   "bad:good|other;bad2:good2" suggestion table
 //   TESTBACKEND_NULL_SPELLER  createSpeller() returns null
 //   TESTBACKEND_NOT_A_CLIENT  the plugin instance is a plain QObject
+//   TESTBACKEND_UNRESOLVED_SYMBOL  the plugin reads a variable no library defines, so the
+//                             dynamic linker refuses to open it (its metadata stay readable)
+//   TESTBACKEND_COUNT_CHECKS  every isCorrect() is counted (testbackendchecks.h)
 
 #include "client.h"
 #include "spellerplugin.h"
+#include "testbackendchecks.h"
 
 #include <QHash>
 #include <QObject>
@@ -35,6 +39,11 @@
 #endif
 #ifndef TESTBACKEND_SUGGESTIONS
 #define TESTBACKEND_SUGGESTIONS ""
+#endif
+
+#ifdef TESTBACKEND_UNRESOLVED_SYMBOL
+// Data references are bound when the library is opened, unlike lazily bound calls.
+extern "C" int orthel_testbackend_defined_nowhere;
 #endif
 
 namespace
@@ -71,6 +80,9 @@ public:
 
     bool isCorrect(const QString &word) const override
     {
+#ifdef TESTBACKEND_COUNT_CHECKS
+        TestBackendChecks::add();
+#endif
         return m_words.contains(word) || acceptedWords().value(language()).contains(word);
     }
 
@@ -126,7 +138,11 @@ class TestBackendPlugin : public Orthel::Client
 public:
     int priority() const override
     {
+#ifdef TESTBACKEND_UNRESOLVED_SYMBOL
+        return orthel_testbackend_defined_nowhere;
+#else
         return TESTBACKEND_PRIORITY;
+#endif
     }
 
     Orthel::SpellerPlugin *createSpeller(const QString &language) override

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
+// Usage: orthel-consumer <plugin base dir> <correct word> <misspelled word>
+// Loads the backends below <plugin base dir>/vf6/orthel/ and checks both words in en_US.
+#include <loader.h>
+#include <speller.h>
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 4) {
+        std::fprintf(stderr, "usage: orthel-consumer <plugin base dir> <correct word> <misspelled word>\n");
+        return 2;
+    }
+    QCoreApplication::setLibraryPaths({args.at(1)});
+
+    const Orthel::Speller speller(QStringLiteral("en_US"));
+    if (!speller.isValid()) {
+        std::fprintf(stderr, "no en_US speller; backends: %s\n", qPrintable(Orthel::Loader::openLoader()->clients().join(QLatin1Char(','))));
+        return 1;
+    }
+    if (!speller.isCorrect(args.at(2)) || !speller.isMisspelled(args.at(3))) {
+        std::fprintf(stderr, "unexpected answers for %s / %s\n", qPrintable(args.at(2)), qPrintable(args.at(3)));
+        return 1;
+    }
+    std::printf("%s is correct, %s is misspelled\n", qPrintable(args.at(2)), qPrintable(args.at(3)));
+    return 0;
+}

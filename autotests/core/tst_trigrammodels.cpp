@@ -1,0 +1,341 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "trigrammodels_p.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Orthel::TrigramModel;
+using Orthel::TrigramModels;
+
+namespace
+{
+// The five trigrams of "abcdefg", all counted once, hence ranked in code-unit order.
+const QString fiveTrigramText = QStringLiteral("abcdefg");
+const QStringList fiveTrigrams{QStringLiteral("abc"), QStringLiteral("bcd"), QStringLiteral("cde"), QStringLiteral("def"), QStringLiteral("efg")};
+
+// A model whose distance to fiveTrigramText is 5 × rank.
+TrigramModel modelAtDistance(int distance)
+{
+    TrigramModel model;
+    for (int i = 0; i < fiveTrigrams.size(); ++i) {
+        model.insert(fiveTrigrams.at(i), i + distance / 5);
+    }
+    return model;
+}
+
+// A model of @p size trigrams ranked in order, none of which occurs in ordinary text.
+TrigramModel syntheticModel(int size)
+{
+    TrigramModel model;
+    for (int rank = 0; rank < size; ++rank) {
+        model.insert(QString(QChar(0x4e00 + rank)) + QStringLiteral("zz"), rank);
+    }
+    return model;
+}
+
+QByteArray serialised(const TrigramModels &models)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << models;
+    return bytes;
+}
+
+TrigramModels read(const QByteArray &bytes, QDataStream::Version version = QDataStream::Qt_DefaultCompiledVersion)
+{
+    QDataStream in(bytes);
+    in.setVersion(version);
+    TrigramModels models{{QStringLiteral("stale"), TrigramModel{{QStringLiteral("abc"), 0}}}};
+    Orthel::readTrigramModels(in, models);
+    return models;
+}
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        return {};
+    }
+    return path;
+}
+
+// Big-endian pieces of a hand-made stream.
+template <typename T> QByteArray bytesOf(const T &value)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << value;
+    return bytes;
+}
+}
+
+class TrigramModelsTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("vf.orthel.core.debug=true"));
+        QVERIFY(m_dir.isValid());
+    }
+
+    void cleanup()
+    {
+        Orthel::setTrigramModelFile(QString());
+    }
+
+    void orderedTrigrams_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("empty") << QString() << QStringList();
+        QTest::newRow("two code units") << QStringLiteral("ab") << QStringList();
+        QTest::newRow("space between letters kept") << QStringLiteral("a b") << QStringList{QStringLiteral("a b")};
+        QTest::newRow("two spaces dropped") << QStringLiteral("a  b") << QStringList();
+        QTest::newRow("space at one end kept") << QStringLiteral("ab c") << QStringList{QStringLiteral("ab "), QStringLiteral("b c")};
+        QTest::newRow("upper case folded") << QStringLiteral("ABC") << QStringList{QStringLiteral("abc")};
+        QTest::newRow("lower case") << QStringLiteral("abc") << QStringList{QStringLiteral("abc")};
+        QTest::newRow("most frequent first") << QStringLiteral("cabcab") << QStringList{QStringLiteral("cab"), QStringLiteral("abc"), QStringLiteral("bca")};
+        QTest::newRow("case folded before counting") << QStringLiteral("xAbAB")
+                                                     << QStringList{QStringLiteral("aba"), QStringLiteral("bab"), QStringLiteral("xab")};
+        QTest::newRow("punctuation and digits kept") << QStringLiteral("1.5") << QStringList{QStringLiteral("1.5")};
+        QTest::newRow("tab and newline are white space") << QStringLiteral("a\t\nb") << QStringList();
+        QTest::newRow("lone surrogate") << (QStringLiteral("ab") + QChar(0xd800)) << QStringList{QStringLiteral("ab") + QChar(0xd800)};
+    }
+
+    void orderedTrigrams()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        QCOMPARE(Orthel::orderedTrigrams(text), expected);
+    }
+
+    void trigramDistance_data()
+    {
+        QTest::addColumn<QStringList>("ordered");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("empty ranking") << QStringList() << 0;
+        QTest::newRow("same order") << fiveTrigrams.mid(0, 2) << 200 + 200;
+        QTest::newRow("unknown trigram costs 300 and keeps the index") << QStringList{QStringLiteral("zzz"), fiveTrigrams.at(0)} << 300 + 200;
+        QTest::newRow("rank -1 is absent") << QStringList{QStringLiteral("neg")} << 300;
+        QTest::newRow("out of order") << QStringList{fiveTrigrams.at(1), fiveTrigrams.at(0)} << 199 + 201;
+    }
+
+    void trigramDistance()
+    {
+        QFETCH(QStringList, ordered);
+        QFETCH(int, expected);
+        TrigramModel model = modelAtDistance(1000);
+        model.insert(QStringLiteral("neg"), -1);
+        QCOMPARE(Orthel::trigramDistance(ordered, model), expected);
+    }
+
+    void trigramDistance_stopsAfter300Found()
+    {
+        const TrigramModel model = syntheticModel(Orthel::trigramModelSize);
+        QStringList ordered;
+        for (int rank = 0; rank < Orthel::trigramModelSize; ++rank) {
+            ordered.append(QString(QChar(0x4e00 + rank)) + QStringLiteral("zz"));
+        }
+        ordered.insert(10, QStringLiteral("xxx"));
+        ordered.append(QStringLiteral("yyy"));
+        QCOMPARE(Orthel::trigramDistance(ordered, model), 300);
+    }
+
+    void trigramDistance_longTextSaturates()
+    {
+        const QStringList ordered(std::numeric_limits<int>::max() / 300 + 1, QStringLiteral("zzz"));
+        QCOMPARE(Orthel::trigramDistance(ordered, modelAtDistance(1000)), std::numeric_limits<int>::max());
+    }
+
+    void rankByTrigrams_data()
+    {
+        QTest::addColumn<QList<int>>("distances");
+        QTest::addColumn<int>("maxResults");
+        QTest::addColumn<double>("gapLimit");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("third gap too wide") << QList<int>{1000, 1050, 1200} << 5 << 0.1 << QStringList{QStringLiteral("L0"), QStringLiteral("L1")};
+        QTest::newRow("second gap too wide") << QList<int>{1000, 1200} << 5 << 0.1 << QStringList{QStringLiteral("L0")};
+        QTest::newRow("close second") << QList<int>{1000, 1010} << 5 << 0.1 << QStringList{QStringLiteral("L0"), QStringLiteral("L1")};
+        QTest::newRow("one result at most") << QList<int>{1000, 1010} << 1 << 0.1 << QStringList{QStringLiteral("L0")};
+        QTest::newRow("two results at most") << QList<int>{1000, 1000, 1000} << 2 << 0.1 << QStringList{QStringLiteral("L2"), QStringLiteral("L1")};
+        QTest::newRow("single language") << QList<int>{1000} << 5 << 0.1 << QStringList{QStringLiteral("L0")};
+        QTest::newRow("best found anywhere in the list") << QList<int>{1200, 1000} << 5 << 0.1 << QStringList{QStringLiteral("L1")};
+        QTest::newRow("equal distances in reverse order") << QList<int>{1000, 1000} << 5 << 0.1 << QStringList{QStringLiteral("L1"), QStringLiteral("L0")};
+        QTest::newRow("no result limit") << QList<int>{1000} << 0 << 0.1 << QStringList();
+        QTest::newRow("no gap limit") << QList<int>{1000, 1200} << 5 << 0.0 << QStringList();
+        QTest::newRow("negative gap limit") << QList<int>{1000} << 5 << -1.0 << QStringList();
+        QTest::newRow("two perfect matches") << QList<int>{0, 0} << 5 << 0.1 << QStringList{QStringLiteral("L1")};
+    }
+
+    void rankByTrigrams()
+    {
+        QFETCH(QList<int>, distances);
+        QFETCH(int, maxResults);
+        QFETCH(double, gapLimit);
+        QFETCH(QStringList, expected);
+        TrigramModels &models = Orthel::trigramModels();
+        models.clear();
+        QStringList languages;
+        for (int i = 0; i < distances.size(); ++i) {
+            languages.append(QStringLiteral("L%1").arg(i));
+            models.insert(languages.constLast(), modelAtDistance(distances.at(i)));
+        }
+        languages.append(QStringLiteral("without model"));
+        QCOMPARE(Orthel::rankByTrigrams(fiveTrigramText, languages, maxResults, gapLimit), expected);
+    }
+
+    void rankByTrigrams_noSharedTrigram_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("too short for a trigram") << QStringLiteral("ab");
+        QTest::newRow("no trigram in a model") << QStringLiteral("xyz");
+    }
+
+    void rankByTrigrams_noSharedTrigram()
+    {
+        QFETCH(QString, text);
+        Orthel::trigramModels() = {{QStringLiteral("L0"), modelAtDistance(0)}};
+        QTest::ignoreMessage(QtDebugMsg, QStringLiteral("No scores for \"%1\"").arg(text).toUtf8());
+        QCOMPARE(Orthel::rankByTrigrams(text, {QStringLiteral("L0")}, 5, 0.1), QStringList());
+    }
+
+    void read_specialCounts_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<TrigramModels>("expected");
+        const QByteArray entry = bytesOf(QStringLiteral("xx")) + bytesOf<quint32>(1) + bytesOf(QStringLiteral("abc")) + bytesOf<qint32>(7);
+        const TrigramModels one{{QStringLiteral("xx"), TrigramModel{{QStringLiteral("abc"), 7}}}};
+        const int v64 = QDataStream::Qt_6_4;
+        const int v67 = 22;
+        QTest::newRow("plain") << bytesOf<quint32>(1) + entry << v64 << one;
+        QTest::newRow("empty") << bytesOf<quint32>(0) << v64 << TrigramModels();
+        QTest::newRow("null outer container") << bytesOf<quint32>(0xFFFFFFFF) + entry << v64 << TrigramModels();
+        QTest::newRow("null inner container") << bytesOf<quint32>(1) + bytesOf(QStringLiteral("xx")) + bytesOf<quint32>(0xFFFFFFFF) << v64 << TrigramModels();
+        QTest::newRow("extended count, 6.7 stream") << bytesOf<quint32>(0xFFFFFFFE) + bytesOf<qint64>(1) + entry << v67 << one;
+        QTest::newRow("extended count, older stream") << bytesOf<quint32>(0xFFFFFFFE) + bytesOf<qint64>(1) + entry << v64 << TrigramModels();
+        QTest::newRow("negative extended count") << bytesOf<quint32>(0xFFFFFFFE) + bytesOf<qint64>(-1) + entry << v67 << TrigramModels();
+        QTest::newRow("huge count, short data") << bytesOf<quint32>(0xFFFFFFF0) + entry << v64 << TrigramModels();
+        QTest::newRow("later duplicate replaces") << bytesOf<quint32>(2) + entry + bytesOf(QStringLiteral("xx")) + bytesOf<quint32>(0) << v64
+                                                  << TrigramModels{{QStringLiteral("xx"), TrigramModel()}};
+    }
+
+    void read_specialCounts()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, version);
+        QFETCH(TrigramModels, expected);
+        QCOMPARE(read(bytes, QDataStream::Version(version)), expected);
+    }
+
+    void read_roundTripsQtSerialisation()
+    {
+        const TrigramModels models{{QStringLiteral("xx"), syntheticModel(300)}, {QStringLiteral("yy"), modelAtDistance(1000)}};
+        QCOMPARE(read(serialised(models)), models);
+    }
+
+    void load_shortModelWarns()
+    {
+        const QString text = QString(QChar(0x4e00)) + QStringLiteral("zz");
+        TrigramModel full = syntheticModel(300);
+        full.insert(text, 200);
+        const TrigramModels models{{QStringLiteral("xx"), full}, {QStringLiteral("short"), syntheticModel(120)}};
+        const QString path = writeFile(m_dir, QStringLiteral("short.map"), serialised(models));
+        Orthel::setTrigramModelFile(path);
+        QTest::ignoreMessage(QtDebugMsg, QStringLiteral("Loading trigrams from \"%1\"").arg(path).toUtf8());
+        QTest::ignoreMessage(QtWarningMsg, "\"short\" is has only 120 trigrams, expected 300");
+        QTest::ignoreMessage(QtDebugMsg, "Missing trigrams for languages: QSet(\"zz\")");
+        Orthel::loadTrigramModels({QStringLiteral("xx"), QStringLiteral("zz")});
+        QCOMPARE(Orthel::trigramModels(), models);
+
+        // The short model competes like any other.
+        QCOMPARE(Orthel::rankByTrigrams(text, {QStringLiteral("xx"), QStringLiteral("short")}, 5, 0.1), QStringList{QStringLiteral("short")});
+    }
+
+    void load_failureLeavesTableEmptyAndRetries_data()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::newRow("missing file") << -1;
+        QTest::newRow("empty file") << 0;
+        QTest::newRow("inside the first count") << 2;
+        QTest::newRow("inside a language name") << 7;
+        QTest::newRow("one byte short") << 1;
+    }
+
+    void load_failureLeavesTableEmptyAndRetries()
+    {
+        QFETCH(int, cut);
+        const QByteArray good = serialised({{QStringLiteral("xx"), syntheticModel(300)}, {QStringLiteral("yy"), syntheticModel(300)}});
+        const QString goodPath = writeFile(m_dir, QStringLiteral("good.map"), good);
+        QString path = m_dir.filePath(QStringLiteral("does-not-exist.map"));
+        if (cut >= 0) {
+            path = writeFile(m_dir, QStringLiteral("cut.map"), cut == 1 ? good.chopped(1) : good.left(cut));
+        }
+        Orthel::setTrigramModelFile(path);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QTest::ignoreMessage(QtDebugMsg, QStringLiteral("Loading trigrams from \"%1\"").arg(path).toUtf8());
+            if (cut < 0) {
+                QTest::ignoreMessage(QtWarningMsg, QStringLiteral("Orthel: Unable to load trigram models from file \"%1\"").arg(path).toUtf8());
+            }
+            Orthel::loadTrigramModels({});
+            QVERIFY(Orthel::trigramModels().isEmpty());
+        }
+        Orthel::setTrigramModelFile(goodPath);
+        QTest::ignoreMessage(QtDebugMsg, QStringLiteral("Loading trigrams from \"%1\"").arg(goodPath).toUtf8());
+        Orthel::loadTrigramModels({});
+        QCOMPARE(Orthel::trigramModels().size(), 2);
+    }
+
+    void shippedModels_completeAndWithoutWarning()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        Orthel::loadTrigramModels({});
+        const TrigramModels &models = Orthel::trigramModels();
+        QVERIFY(models.size() > 300);
+        for (auto it = models.cbegin(); it != models.cend(); ++it) {
+            QList<int> ranks = it->values();
+            std::sort(ranks.begin(), ranks.end());
+            QCOMPARE(ranks.size(), Orthel::trigramModelSize);
+            QCOMPARE(ranks.constFirst(), 0);
+            QCOMPARE(ranks.constLast(), Orthel::trigramModelSize - 1);
+            QCOMPARE(std::adjacent_find(ranks.cbegin(), ranks.cend()), ranks.cend());
+            for (auto trigram = it->cbegin(); trigram != it->cend(); ++trigram) {
+                QCOMPARE(trigram.key(), trigram.key().toLower());
+            }
+        }
+    }
+
+    // The locale of every dictionary name of Debian's Hunspell packages has a model, where
+    // the UDHR has the language and Qt a locale for it (not so for an, Aragonese, and gug, Guarani).
+    void shippedModels_coverDebianDictionaries()
+    {
+        const char *const dictionaries[] = {"af_ZA", "ar", "be_BY", "bg_BG", "bn_BD", "bo_CN", "br_FR", "bs_BA", "ca_ES", "cs_CZ", "da_DK", "de_AT", "de_CH",
+            "de_DE", "dz_BT", "el_GR", "en_AU", "en_CA", "en_GB", "en_US", "en_ZA", "eo", "es_ES", "es_MX", "et_EE", "eu_ES", "fo_FO", "fr_FR", "fr_CA",
+            "gd_GB", "gl_ES", "gu_IN", "he_IL", "hi_IN", "hr_HR", "hu_HU", "id_ID", "is_IS", "it_IT", "kk_KZ", "ko_KR", "ku_TR", "lo_LA", "lt_LT", "lv_LV",
+            "ml_IN", "mn_MN", "ne_NP", "nl_NL", "nb_NO", "nn_NO", "oc_FR", "pl_PL", "pt_BR", "pt_PT", "ro_RO", "ru_RU", "si_LK", "sk_SK", "sl_SI", "sr_RS",
+            "sr_Latn_RS", "sv_SE", "sv_FI", "sw_TZ", "te_IN", "th_TH", "tl_PH", "tr_TR", "uk_UA", "uz_UZ", "vi_VN"};
+        Orthel::loadTrigramModels({});
+        QStringList missing;
+        for (const char *dictionary : dictionaries) {
+            const QString locale = QLocale(QString::fromLatin1(dictionary)).name();
+            if (!Orthel::trigramModels().contains(locale)) {
+                missing.append(QString::fromLatin1(dictionary) + QLatin1String(" as ") + locale);
+            }
+        }
+        QCOMPARE(missing, QStringList());
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_GUILESS_MAIN(TrigramModelsTest)
+#include "tst_trigrammodels.moc"

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+//
+// Identifies the language of sentences with a language filter over a sentence tokenizer and
+// prints identifications per second for sentences of under 40, 40 to 120 and over 120 code
+// units, next to a baseline measured in the same run on the same sentences: walking their
+// words with a word tokenizer. The sentences are the prose messages of the installed gettext
+// catalogs (English, German, French, Spanish, Italian, Portuguese); with the Hunspell backend
+// and its dictionaries installed the dictionary vote takes part. Usage: bench_languagefilter
+#include "languagefilter.h"
+#include "loader.h"
+#include "sentencetokenizer.h"
+#include "wordtokenizer.h"
+
+#include "gettextcorpus.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+using namespace Orthel;
+
+namespace
+{
+constexpr int Rounds = 3;
+constexpr int PerLanguageAndBucket = 100;
+
+// The best of a few rounds, in sentences per second; @p sink keeps the work observable.
+double rate(const QStringList &sentences, const std::function<qint64(const QString &)> &perSentence, qint64 &sink)
+{
+    qint64 best = -1;
+    for (int round = 0; round < Rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        for (const QString &sentence : sentences) {
+            sink += perSentence(sentence);
+        }
+        const qint64 elapsed = timer.nsecsElapsed();
+        best = best < 0 ? elapsed : std::min(best, elapsed);
+    }
+    return double(sentences.size()) * 1e9 / double(std::max<qint64>(best, 1));
+}
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+
+    const std::array<std::pair<const char *, bool>, 6> catalogs{{{"de", true}, {"de", false}, {"fr", false}, {"es", false}, {"it", false}, {"pt", false}}};
+    std::array<QStringList, 3> buckets;
+    for (const auto &[catalog, originals] : catalogs) {
+        std::array<QStringList, 3> own;
+        for (const QString &message : GettextCorpus::messages(QString::fromLatin1(catalog), originals)) {
+            SentenceTokenizer sentences(message);
+            while (sentences.hasNext()) {
+                const Token sentence = sentences.next();
+                const int bucket = sentence.length() < 40 ? 0 : sentence.length() <= 120 ? 1 : 2;
+                own[bucket].append(sentence.toString());
+            }
+        }
+        for (int i = 0; i < 3; ++i) {
+            buckets[i] += GettextCorpus::spread(own[i], PerLanguageAndBucket);
+        }
+    }
+    out << "dictionaries: " << Loader::openLoader()->languages().size() << Qt::endl;
+
+    LanguageFilter filter(new SentenceTokenizer);
+    // The first identification builds the process-wide tables and reads the models.
+    filter.setBuffer(QStringLiteral("Warm-up."));
+    filter.next();
+    filter.language();
+
+    qint64 sink = 0;
+    const char *const names[] = {"<40", "40-120", ">120"};
+    for (int i = 0; i < 3; ++i) {
+        const double identifications = rate(
+            buckets[i],
+            [&filter](const QString &sentence) {
+                filter.setBuffer(sentence);
+                filter.next();
+                return qint64(filter.language().size());
+            },
+            sink);
+        const double walks = rate(
+            buckets[i],
+            [](const QString &sentence) {
+                WordTokenizer words(sentence);
+                qint64 count = 0;
+                while (words.hasNext()) {
+                    words.next();
+                    count += words.isSpellcheckable() ? 1 : 0;
+                }
+                return count;
+            },
+            sink);
+        out << names[i] << ": " << buckets[i].size() << " sentences, " << qRound64(identifications) << " identifications/s, baseline word walk "
+            << qRound64(walks) << " sentences/s, ratio " << QString::number(identifications / walks, 'f', 4) << Qt::endl;
+    }
+    out << "(checksum " << sink << ")" << Qt::endl;
+    return 0;
+}

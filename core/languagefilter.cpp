@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "languagefilter.h"
+
+#include "languagefilter_p.h"
+#include "loader.h"
+#include "sentencetokenizer.h"
+#include "settingsimpl.h"
+
+namespace Orthel
+{
+namespace
+{
+QString configuredDefaultLanguage()
+{
+    const Loader *loader = Loader::openLoader();
+    return loader ? loader->settings()->defaultLanguage() : QString();
+}
+}
+
+LanguageFilter::LanguageFilter(AbstractTokenizer *source)
+    : d(new LanguageFilterPrivate(std::shared_ptr<AbstractTokenizer>(source ? source : new SentenceTokenizer)))
+{
+    d->previousLanguage = configuredDefaultLanguage();
+}
+
+LanguageFilter::LanguageFilter(const LanguageFilter &other)
+    : AbstractTokenizer()
+    , d(new LanguageFilterPrivate(other.d->tokenizer))
+{
+    d->currentToken = other.d->currentToken;
+    d->currentLanguage = other.d->currentLanguage;
+    d->previousLanguage = other.d->previousLanguage;
+}
+
+LanguageFilter::~LanguageFilter()
+{
+    delete d;
+}
+
+void LanguageFilter::setBuffer(const QString &buffer)
+{
+    d->tokenizer->setBuffer(buffer);
+}
+
+bool LanguageFilter::hasNext() const
+{
+    return d->tokenizer->hasNext();
+}
+
+Token LanguageFilter::next()
+{
+    d->currentToken = d->tokenizer->next();
+    d->previousLanguage = d->currentLanguage;
+    d->currentLanguage = QString();
+    return d->currentToken;
+}
+
+QString LanguageFilter::buffer() const
+{
+    return d->tokenizer->buffer();
+}
+
+void LanguageFilter::replace(int position, int len, const QString &newWord)
+{
+    d->tokenizer->replace(position, len, newWord);
+    d->currentLanguage = QString();
+}
+
+QString LanguageFilter::language() const
+{
+    if (d->currentLanguage.isNull()) {
+        d->currentLanguage = d->guesser.identify(d->currentToken.toString(), {d->previousLanguage, configuredDefaultLanguage()});
+    }
+    d->currentLanguage = LanguageFilterPrivate::installedDictionary(d->currentLanguage, d->availabilitySpeller.availableLanguages());
+    return d->currentLanguage;
+}
+
+bool LanguageFilter::isSpellcheckable() const
+{
+    const QString lang = language();
+    return !lang.isEmpty() && d->availabilitySpeller.availableLanguages().contains(lang);
+}
+}

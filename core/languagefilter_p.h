@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#ifndef ORTHEL_LANGUAGEFILTER_P_H
+#define ORTHEL_LANGUAGEFILTER_P_H
+
+#include "abstracttokenizer.h"
+#include "guesslanguage.h"
+#include "speller.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <utility>
+
+namespace Orthel
+{
+class LanguageFilterPrivate
+{
+public:
+    explicit LanguageFilterPrivate(std::shared_ptr<AbstractTokenizer> source)
+        : tokenizer(std::move(source))
+    {
+        // The language filter's guesses rank up to five languages per script by trigrams.
+        guesser.setLimits(5, 0.1);
+    }
+
+    // The installed dictionary that stands for @p guess: the guess itself when installed,
+    // else the first of @p available (ascending) that begins with it; a null guess gives
+    // the first one. The guess stays when nothing is installed or nothing begins with it.
+    static QString installedDictionary(const QString &guess, const QStringList &available)
+    {
+        if (available.isEmpty() || available.contains(guess)) {
+            return guess;
+        }
+        for (const QString &dictionary : available) {
+            if (dictionary.startsWith(guess)) {
+                return dictionary;
+            }
+        }
+        return guess;
+    }
+
+    // Shared with the filter's copies, so that the tokenizer is deleted exactly once.
+    std::shared_ptr<AbstractTokenizer> tokenizer;
+    Token currentToken;
+    // Null until language() is first asked for the current token.
+    QString currentLanguage;
+    QString previousLanguage;
+    GuessLanguage guesser;
+    Speller availabilitySpeller;
+};
+}
+
+#endif

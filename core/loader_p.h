@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#ifndef ORTHEL_LOADER_P_H
+#define ORTHEL_LOADER_P_H
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QSharedPointer>
+#include <QStringList>
+
+namespace Orthel
+{
+class Client;
+class SettingsImpl;
+class SpellerPlugin;
+
+class LoaderPrivate
+{
+public:
+    void searchPlugins();
+    void loadPlugin(const QString &path);
+
+    // Owned; created once the loader exists, because the store validates against it.
+    SettingsImpl *settings = nullptr;
+    // Per language code, the clients serving it; the front one is preferred.
+    QMap<QString, QList<Client *>> languageClients;
+    // Names in registration order; a name registered twice is listed twice.
+    QStringList clients;
+    // Reserved before loading, so a copy of a backend in a later directory is skipped.
+    QSet<QString> loadedPluginIids;
+    // Building a display name queries locale data; languageNames() keeps the result.
+    mutable QStringList languageNameCache;
+    // Keyed by the requested string itself, so "" and the default code are separate entries.
+    QHash<QString, QSharedPointer<SpellerPlugin>> spellerCache;
+};
+}
+
+#endif

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#ifndef ORTHEL_TRIGRAMMODELS_P_H
+#define ORTHEL_TRIGRAMMODELS_P_H
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QDataStream;
+
+// Letter-trigram language models: the model file, the ranking of a text's trigrams and
+// the comparison of a text with the models. Internal to OrthelCore; nothing here is
+// exported. The autotests and the model generator compile this file themselves.
+
+namespace Orthel
+{
+/// Trigram (three UTF-16 code units, lower case) to its frequency rank, 0 for the most
+/// frequent. A rank of -1 counts as absent.
+using TrigramModel = QHash<QString, int>;
+/// Language name (a locale name such as "en_US") to its model.
+using TrigramModels = QHash<QString, TrigramModel>;
+
+/// Number of trigrams a complete model ranks, and the cost of a trigram a model lacks.
+constexpr int trigramModelSize = 300;
+
+/// The process-wide table of models; empty until loadTrigramModels() reads the file.
+TrigramModels &trigramModels();
+
+/**
+ * Fills trigramModels() from the model file. @p scriptLanguages are the language names
+ * the guesser's script table lists; those without a model are logged (at debug level).
+ * An empty set suppresses that message. A file that cannot be opened or is damaged
+ * leaves the table empty, so that the next call tries again.
+ */
+void loadTrigramModels(const QSet<QString> &scriptLanguages);
+
+/**
+ * Reads a serialised TrigramModels from @p stream into @p models, which is emptied first.
+ * A null container mark, a negative count or a stream that fails while an entry is read
+ * leaves @p models empty (and the stream not Ok). Exposed for the autotests and fuzzing.
+ */
+void readTrigramModels(QDataStream &stream, TrigramModels &models);
+
+/**
+ * Test hook: makes later loads read @p path instead of the compiled-in resource (an empty
+ * path restores the resource) and empties trigramModels() so that the next load happens.
+ */
+void setTrigramModelFile(const QString &path);
+
+/**
+ * The trigrams of @p text, lower-cased, most frequent first; trigrams of equal count in
+ * code-unit order. Trigrams with white space in the middle and at one end are dropped.
+ * Empty for texts of fewer than 3 code units.
+ */
+QStringList orderedTrigrams(const QString &text);
+
+/// How far the ranking @p ordered is from @p model; smaller is closer, 0 for an empty ranking.
+int trigramDistance(const QStringList &ordered, const TrigramModel &model);
+
+/**
+ * The language of @p languages whose model is closest to @p text, followed by the runners-up
+ * whose summed relative gaps stay below @p gapLimit, at most @p maxResults in all. Languages
+ * without a model are ignored. Empty when no model shares a trigram with the text, or when
+ * either limit is not positive.
+ */
+QStringList rankByTrigrams(const QString &text, const QStringList &languages, int maxResults, double gapLimit);
+}
+
+#endif
