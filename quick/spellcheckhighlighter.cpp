@@ -85,6 +85,21 @@ public:
         cursorMisspelledFormat.setBackground(faint);
     }
 
+    // Thresholds and formats are taken once a dictionary exists: at construction, or when
+    // a language with a dictionary is first set. Without them no word would be visibly
+    // marked, and thresholds of 0 would switch checking off even on a correct text.
+    void prepareChecking()
+    {
+        prepared = true;
+        if (loader) {
+            disablePercentage = loader->settings()->disablePercentageWordError();
+            disableWordCount = loader->settings()->disableWordErrorCount();
+        }
+        scheduleCompleteRehighlight(0);
+        buildMisspelledFormats();
+        quoteFormat.setForeground(QColor(QStringLiteral("#7f8c8d")));
+    }
+
     void scheduleRehighlight(int msec)
     {
         rehighlightTimer->start(msec);
@@ -126,6 +141,8 @@ public:
     bool intraWordEditing = false;
     bool spellCheckerFound = false;
     bool contentsChangeConnected = false;
+    // Thresholds and formats have been set up for a dictionary.
+    bool prepared = false;
     int disablePercentage = 0;
     int disableWordCount = 0;
     int wordCount = 0;
@@ -168,13 +185,9 @@ SpellcheckHighlighter::SpellcheckHighlighter(QObject *parent)
     d->rehighlightTimer->setSingleShot(true);
     connect(d->rehighlightTimer, &QTimer::timeout, this, &SpellcheckHighlighter::slotRehighlight);
 
-    if (d->spellCheckerFound && d->loader) {
-        d->disablePercentage = d->loader->settings()->disablePercentageWordError();
-        d->disableWordCount = d->loader->settings()->disableWordErrorCount();
+    if (d->spellCheckerFound) {
         // By the time the event loop turns, QML has set the document.
-        d->scheduleCompleteRehighlight(0);
-        d->buildMisspelledFormats();
-        d->quoteFormat.setForeground(QColor(QStringLiteral("#7f8c8d")));
+        d->prepareChecking();
     }
 }
 
@@ -448,7 +461,9 @@ void SpellcheckHighlighter::setCurrentLanguage(const QString &language)
     }
     d->wordCount = 0;
     d->errorCount = 0;
-    if (d->automatic || d->active) {
+    if (!d->prepared) {
+        d->prepareChecking();
+    } else if (d->automatic || d->active) {
         d->scheduleRehighlight(0);
     }
     if (d->speller->language() != previous) {
