@@ -3,6 +3,8 @@
 #ifndef ORTHEL_TEST_QUICKFIXTURE_H
 #define ORTHEL_TEST_QUICKFIXTURE_H
 
+#include "core/storagereset.h"
+
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -25,6 +27,15 @@ inline std::unique_ptr<QObject> createFromQml(QQmlEngine &engine, const QByteArr
         qWarning() << component.errors();
     }
     return object;
+}
+
+// A first-run configuration in which every sentence is checked in the configured
+// language: guessing the language of tiny test texts would make results depend on it.
+inline void resetStorageWithoutLanguageGuessing()
+{
+    resetStorage();
+    store()->setAutodetectLanguage(false);
+    store()->save();
 }
 
 // Lets the zero-delay timers and queued calls of the highlighter run.

@@ -5,7 +5,6 @@
 // installed), and what QML cannot observe: which blocks are highlighted again and the
 // language cache attached to them. The highlighter is compiled into the test.
 
-#include "core/storagereset.h"
 #include "languagecache.h"
 #include "quickfixture.h"
 #include "sentencetokenizer.h"
@@ -75,9 +74,7 @@ private Q_SLOTS:
 
     void init()
     {
-        resetStorage();
-        store()->setAutodetectLanguage(false);
-        store()->save();
+        resetStorageWithoutLanguageGuessing();
     }
 
     void cleanup()

@@ -4,7 +4,6 @@
 // The QML module org.nuvo.orthel as the engine loads it from <build>/qml: its types,
 // its embedded module definition and the plugin's metadata.
 
-#include "core/storagereset.h"
 #include "quickfixture.h"
 #include "test-config.h"
 

@@ -4,7 +4,6 @@
 // SpellcheckHighlighter as QML uses it: created by the engine from the module in the
 // build tree, bound to a TextEdit, driven through its properties and invokable methods.
 
-#include "core/storagereset.h"
 #include "quickfixture.h"
 #include "test-config.h"
 
@@ -108,10 +107,7 @@ private Q_SLOTS:
 
     void init()
     {
-        // Sentences are checked in the configured language: no guessing on tiny texts.
-        resetStorage();
-        store()->setAutodetectLanguage(false);
-        store()->save();
+        resetStorageWithoutLanguageGuessing();
     }
 
     void cleanup()

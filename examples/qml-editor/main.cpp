@@ -19,8 +19,7 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption grabOption(QStringLiteral("grab"), QStringLiteral("Save a picture of the window to <file> and quit."),
-                                        QStringLiteral("file"));
+    const QCommandLineOption grabOption(QStringLiteral("grab"), QStringLiteral("Save a picture of the window to <file> and quit."), QStringLiteral("file"));
     parser.addOption(grabOption);
     parser.process(app);
 
