@@ -131,6 +131,8 @@ ApplicationWindow {
                             model: settings.dictionaryModel
                             textRole: "display"
                             valueRole: "languageCode"
+                            // A default language without a dictionary (such as the C locale) is in no row.
+                            displayText: currentIndex >= 0 ? currentText : qsTr("No dictionary chosen")
                             Component.onCompleted: currentIndex = indexOfValue(settings.defaultLanguage)
                             onActivated: settings.defaultLanguage = currentValue
                         }
@@ -145,27 +147,27 @@ ApplicationWindow {
                     ColumnLayout {
                         anchors.fill: parent
                         CheckBox {
-                            text: qsTr("Enable autodetection of &language")
+                            text: qsTr("Detect the language of each sentence")
                             checked: settings.autodetectLanguage
                             onToggled: settings.autodetectLanguage = checked
                         }
                         CheckBox {
-                            text: qsTr("Enable &background spellchecking")
+                            text: qsTr("Enable background spell checking")
                             checked: settings.backgroundCheckerEnabled
                             onToggled: settings.backgroundCheckerEnabled = checked
                         }
                         CheckBox {
-                            text: qsTr("&Automatic spell checking enabled by default")
+                            text: qsTr("Check spelling as you type by default")
                             checked: settings.checkerEnabledByDefault
                             onToggled: settings.checkerEnabledByDefault = checked
                         }
                         CheckBox {
-                            text: qsTr("Skip all &uppercase words")
+                            text: qsTr("Skip words in capitals")
                             checked: settings.skipUppercase
                             onToggled: settings.skipUppercase = checked
                         }
                         CheckBox {
-                            text: qsTr("S&kip run-together words")
+                            text: qsTr("Skip run-together words")
                             checked: settings.skipRunTogether
                             onToggled: settings.skipRunTogether = checked
                         }
