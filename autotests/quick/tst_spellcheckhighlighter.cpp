@@ -390,6 +390,19 @@ private Q_SLOTS:
         m_record = nullptr;
     }
 
+    void qmlHandlerReceivesTheDescription()
+    {
+        m_edit = createFromQml(*m_engine,
+            "import org.nuvo.orthel\n"
+            "SpellcheckHighlighter {\n"
+            "    property var told: []\n"
+            "    onActiveChanged: (description) => told = told.concat([String(description)])\n"
+            "}\n");
+        QVERIFY(m_edit);
+        m_edit->setProperty("active", false);
+        QCOMPARE(m_edit->property("told").toStringList(), QStringList({QStringLiteral("As-you-type spell checking disabled.")}));
+    }
+
     void automaticSwitch_data()
     {
         QTest::addColumn<int>("misspelled");

@@ -61,10 +61,8 @@ ApplicationWindow {
                         selectionStart: textArea.selectionStart
                         selectionEnd: textArea.selectionEnd
                         onChangeCursorPosition: (start, end) => textArea.select(start, end)
-                        onActiveChanged: (description) => {
-                            if (description !== undefined)
-                                statusLabel.text = description
-                        }
+                        // QML handles the overload that carries the sentence for the user.
+                        onActiveChanged: (description) => statusLabel.text = description
                     }
 
                     TapHandler {
