@@ -446,8 +446,8 @@ void Highlighter::highlightBlock(const QString &text)
 
 void Highlighter::setMisspelled(int start, int count)
 {
+    // In Qt 6 the underline style is the underline: SpellCheckUnderline switches it on.
     QTextCharFormat format;
-    format.setFontUnderline(true);
     format.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     format.setUnderlineColor(d->misspelledColor);
     setFormat(start, count, format);
