@@ -1,0 +1,335 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
+// The Hunspell backend against Debian's en_US dictionary and a small ISO8859-1 fixture
+// (main() points DICPATH at autotests/data/dictionaries). The same executable doubles as the
+// second process of the personal-dictionary tests:
+//   tst_hunspell --check WORD         exits 0 when WORD is correct in en_US, 1 otherwise
+//   tst_hunspell --add PREFIX COUNT   adds PREFIX0 .. PREFIX<COUNT-1> to the en_US personal dictionary
+
+#include "client.h"
+#include "spellerplugin.h"
+#include "test-config.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPluginLoader>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+const QString typographic = QStringLiteral("\u2019");
+
+Orthel::Client *hunspellClient()
+{
+    static QPluginLoader loader(QStringLiteral(ORTHEL_BUILD_PLUGIN_DIR "/vf6/orthel/liborthel_hunspell.so"));
+    return qobject_cast<Orthel::Client *>(loader.instance());
+}
+
+std::unique_ptr<Orthel::SpellerPlugin> newSpeller(const QString &language)
+{
+    Orthel::Client *client = hunspellClient();
+    return std::unique_ptr<Orthel::SpellerPlugin>(client ? client->createSpeller(language) : nullptr);
+}
+
+QString personalDictionaryPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/orthel/personal/en_US.dic");
+}
+
+QStringList personalDictionaryLines()
+{
+    QFile file(personalDictionaryPath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+int runHelper(const QStringList &args)
+{
+    const auto speller = newSpeller(QStringLiteral("en_US"));
+    if (!speller) {
+        return 2;
+    }
+    if (args.size() == 3 && args.at(1) == QLatin1String("--check")) {
+        return speller->isCorrect(args.at(2)) ? 0 : 1;
+    }
+    if (args.size() == 4 && args.at(1) == QLatin1String("--add")) {
+        const int count = args.at(3).toInt();
+        for (int i = 0; i < count; ++i) {
+            if (!speller->addToPersonal(args.at(2) + QString::number(i))) {
+                return 1;
+            }
+        }
+        return 0;
+    }
+    return 2;
+}
+
+int runChild(const QStringList &args)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), args);
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit) {
+        return -1;
+    }
+    return child.exitCode();
+}
+}
+
+class TestHunspell : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void metadata();
+    void languagesListEveryInstalledDictionaryOnce();
+    void unknownLanguageHasNoSpeller();
+    void isCorrect_data();
+    void isCorrect();
+    void suggestContainsTheExpectedWord();
+    void unusableWordsHaveNoSuggestions_data();
+    void unusableWordsHaveNoSuggestions();
+    void suggestionsKeepTheTypographicApostrophe();
+    void checkAndSuggest();
+    void storeReplacementRanksTheGoodWordFirst();
+    void sessionWordsAreAcceptedButNotStored();
+    void personalWordsReachEverySpellerAndANewProcess();
+    void concurrentProcessesKeepEachOthersWords();
+    void latin1Dictionary_data();
+    void latin1Dictionary();
+    void latin1SuggestionsAreDecoded();
+
+private:
+    std::unique_ptr<Orthel::SpellerPlugin> m_speller;
+};
+
+void TestHunspell::initTestCase()
+{
+    QVERIFY(hunspellClient());
+    m_speller = newSpeller(QStringLiteral("en_US"));
+    QVERIFY(m_speller);
+    QCOMPARE(m_speller->language(), QStringLiteral("en_US"));
+}
+
+void TestHunspell::metadata()
+{
+    QPluginLoader loader(QStringLiteral(ORTHEL_BUILD_PLUGIN_DIR "/vf6/orthel/liborthel_hunspell.so"));
+    QCOMPARE(loader.metaData().value(QStringLiteral("IID")).toString(), QStringLiteral("org.nuvo.orthel.Hunspell/1.0"));
+    QCOMPARE(hunspellClient()->name(), QStringLiteral("Hunspell"));
+    QVERIFY(hunspellClient()->priority() > 0);
+}
+
+void TestHunspell::languagesListEveryInstalledDictionaryOnce()
+{
+    const QStringList languages = hunspellClient()->languages();
+    QCOMPARE(languages.size(), QSet<QString>(languages.cbegin(), languages.cend()).size());
+    const QStringList installed = QDir(QStringLiteral("/usr/share/hunspell")).entryList({QStringLiteral("*.dic")}, QDir::Files);
+    QVERIFY(!installed.isEmpty());
+    for (const QString &file : installed) {
+        QVERIFY2(languages.contains(file.chopped(4)), qPrintable(file));
+    }
+    QVERIFY(languages.contains(QStringLiteral("qaa-latin1")));
+}
+
+void TestHunspell::unknownLanguageHasNoSpeller()
+{
+    QVERIFY(!newSpeller(QStringLiteral("xx_NONE")));
+}
+
+void TestHunspell::isCorrect_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("correct");
+    QTest::newRow("plain") << QStringLiteral("hello") << true;
+    QTest::newRow("capitalized") << QStringLiteral("Hello") << true;
+    QTest::newRow("all capitals") << QStringLiteral("HELLO") << true;
+    QTest::newRow("misspelled") << QStringLiteral("recieve") << false;
+    QTest::newRow("ascii apostrophe") << QStringLiteral("don't") << true;
+    QTest::newRow("typographic apostrophe") << QString(QStringLiteral("don") + typographic + QStringLiteral("t")) << true;
+    QTest::newRow("misspelled with apostrophe") << QString(QStringLiteral("doesnt") + typographic) << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("NUL inside") << QString(QStringLiteral("he") + QChar(0) + QStringLiteral("llo")) << false;
+    QTest::newRow("control character") << QString(QStringLiteral("hel\x01lo")) << false;
+    QTest::newRow("lone high surrogate") << QString(QStringLiteral("hello") + QChar(0xd800)) << false;
+    QTest::newRow("lone low surrogate") << QString(QChar(0xdc00) + QStringLiteral("hello")) << false;
+    QTest::newRow("longer than the engine takes") << QString(400, QLatin1Char('a')) << false;
+    QTest::newRow("engine XML request") << QStringLiteral("<?xml?>") << false;
+}
+
+void TestHunspell::isCorrect()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, correct);
+    QCOMPARE(m_speller->isCorrect(word), correct);
+    QCOMPARE(m_speller->isMisspelled(word), !correct);
+}
+
+void TestHunspell::suggestContainsTheExpectedWord()
+{
+    QVERIFY(m_speller->suggest(QStringLiteral("recieve")).contains(QStringLiteral("receive")));
+}
+
+void TestHunspell::unusableWordsHaveNoSuggestions_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("NUL inside") << QString(QStringLiteral("recieve") + QChar(0));
+    QTest::newRow("tab inside") << QStringLiteral("rec\tieve");
+    QTest::newRow("lone surrogate") << QString(QStringLiteral("recieve") + QChar(0xdbff));
+    QTest::newRow("too long") << QString(300, QLatin1Char('e'));
+    QTest::newRow("engine XML request") << QStringLiteral("<?xml version=\"1.0\"?><query type=\"suggest\"><word>recieve</word></query>");
+}
+
+void TestHunspell::unusableWordsHaveNoSuggestions()
+{
+    QFETCH(QString, word);
+    QVERIFY(m_speller->suggest(word).isEmpty());
+    QStringList suggestions{QStringLiteral("stale")};
+    QVERIFY(!m_speller->checkAndSuggest(word, suggestions));
+    QVERIFY(suggestions.isEmpty());
+}
+
+void TestHunspell::suggestionsKeepTheTypographicApostrophe()
+{
+    const QStringList suggestions = m_speller->suggest(QStringLiteral("doesnt") + typographic);
+    QVERIFY2(suggestions.contains(QStringLiteral("doesn") + typographic + QStringLiteral("t")), qPrintable(suggestions.join(QLatin1Char(','))));
+    for (const QString &suggestion : suggestions) {
+        QVERIFY2(!suggestion.contains(QLatin1Char('\'')), qPrintable(suggestion));
+    }
+    QVERIFY(m_speller->suggest(QStringLiteral("doesnt'")).contains(QStringLiteral("doesn't")));
+}
+
+void TestHunspell::checkAndSuggest()
+{
+    QStringList suggestions{QStringLiteral("kept")};
+    QVERIFY(m_speller->checkAndSuggest(QStringLiteral("hello"), suggestions));
+    QCOMPARE(suggestions, QStringList{QStringLiteral("kept")});
+    QVERIFY(!m_speller->checkAndSuggest(QStringLiteral("recieve"), suggestions));
+    QCOMPARE(suggestions, m_speller->suggest(QStringLiteral("recieve")));
+}
+
+void TestHunspell::storeReplacementRanksTheGoodWordFirst()
+{
+    const QString bad = QStringLiteral("acheive");
+    QVERIFY(!m_speller->suggest(bad).isEmpty());
+    QVERIFY(m_speller->storeReplacement(bad, QStringLiteral("archive")));
+    const QStringList suggestions = m_speller->suggest(bad);
+    QCOMPARE(suggestions.first(), QStringLiteral("archive"));
+    QCOMPARE(suggestions.count(QStringLiteral("archive")), 1);
+    QVERIFY(!m_speller->storeReplacement(QString(), QStringLiteral("archive")));
+    QVERIFY(!m_speller->storeReplacement(bad, bad));
+}
+
+void TestHunspell::sessionWordsAreAcceptedButNotStored()
+{
+    const QString word = QStringLiteral("orthelsessionword");
+    QVERIFY(!m_speller->isCorrect(word));
+    QVERIFY(m_speller->addToSession(word));
+    QVERIFY(m_speller->isCorrect(word));
+    QVERIFY(m_speller->isCorrect(QStringLiteral("Orthelsessionword")));
+    QVERIFY(m_speller->isCorrect(QStringLiteral("ORTHELSESSIONWORD")));
+    QVERIFY(!m_speller->isCorrect(QStringLiteral("orthelSessionword")));
+    QVERIFY(m_speller->addToSession(QStringLiteral("Orthelname")));
+    QVERIFY(m_speller->isCorrect(QStringLiteral("ORTHELNAME")));
+    QVERIFY(!m_speller->isCorrect(QStringLiteral("orthelname")));
+    QVERIFY(newSpeller(QStringLiteral("en_US"))->isCorrect(word));
+    QVERIFY(!personalDictionaryLines().contains(word));
+    QCOMPARE(runChild({QStringLiteral("--check"), word}), 1);
+    QVERIFY(!m_speller->addToSession(QString()));
+    QVERIFY(!m_speller->addToSession(QStringLiteral("two\nlines")));
+}
+
+void TestHunspell::personalWordsReachEverySpellerAndANewProcess()
+{
+    const QString word = QStringLiteral("orthelpersonalword");
+    const auto other = newSpeller(QStringLiteral("en_US"));
+    QVERIFY(!other->isCorrect(word));
+    QVERIFY(m_speller->addToPersonal(word));
+    QVERIFY(m_speller->isCorrect(word));
+    QVERIFY(other->isCorrect(word));
+    QVERIFY(personalDictionaryLines().contains(word));
+    QCOMPARE(runChild({QStringLiteral("--check"), word}), 0);
+    QCOMPARE(runChild({QStringLiteral("--check"), QStringLiteral("orthelneveradded")}), 1);
+    QVERIFY(!m_speller->addToPersonal(QStringLiteral("two\nlines")));
+    QVERIFY(!m_speller->addToPersonal(QString()));
+}
+
+void TestHunspell::concurrentProcessesKeepEachOthersWords()
+{
+    const int count = 25;
+    QProcess first;
+    QProcess second;
+    first.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    first.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--add"), QStringLiteral("orthelfirst"), QString::number(count)});
+    second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--add"), QStringLiteral("orthelsecond"), QString::number(count)});
+    QVERIFY(first.waitForFinished(60000));
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+
+    const QStringList lines = personalDictionaryLines();
+    for (int i = 0; i < count; ++i) {
+        QVERIFY(lines.contains(QStringLiteral("orthelfirst") + QString::number(i)));
+        QVERIFY(lines.contains(QStringLiteral("orthelsecond") + QString::number(i)));
+    }
+    // A speller created now reads what the other processes stored.
+    QVERIFY(newSpeller(QStringLiteral("en_US"))->isCorrect(QStringLiteral("orthelsecond7")));
+}
+
+void TestHunspell::latin1Dictionary_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("correct");
+    QTest::newRow("accented") << QStringLiteral("café") << true;
+    QTest::newRow("with affix") << QStringLiteral("cafés") << true;
+    QTest::newRow("capitalized") << QStringLiteral("Café") << true;
+    QTest::newRow("sharp s") << QStringLiteral("Größe") << true;
+    QTest::newRow("diaeresis") << QStringLiteral("naïve") << true;
+    QTest::newRow("accent missing") << QStringLiteral("cafe") << false;
+    QTest::newRow("not in Latin-1") << QStringLiteral("Łódź") << false;
+    QTest::newRow("not in Latin-1, apostrophe") << QString(QStringLiteral("d") + typographic + QStringLiteral("où")) << false;
+}
+
+void TestHunspell::latin1Dictionary()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, correct);
+    const auto speller = newSpeller(QStringLiteral("qaa-latin1"));
+    QVERIFY(speller);
+    QCOMPARE(speller->isCorrect(word), correct);
+}
+
+void TestHunspell::latin1SuggestionsAreDecoded()
+{
+    const auto speller = newSpeller(QStringLiteral("qaa-latin1"));
+    QVERIFY(speller);
+    QVERIFY(speller->suggest(QStringLiteral("cafe")).contains(QStringLiteral("café")));
+    QVERIFY(speller->suggest(QStringLiteral("facade")).contains(QStringLiteral("façade")));
+    QVERIFY(speller->suggest(QStringLiteral("Grösse")).contains(QStringLiteral("Größe")));
+    QVERIFY(speller->suggest(QStringLiteral("Łódź")).isEmpty());
+}
+
+int main(int argc, char **argv)
+{
+    // Before the plugin lists its dictionaries; the helper processes inherit it.
+    qputenv("DICPATH", ORTHEL_TEST_DATA_DIR "/dictionaries");
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() > 1 && (args.at(1) == QLatin1String("--check") || args.at(1) == QLatin1String("--add"))) {
+        return runHelper(args);
+    }
+    TestHunspell test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hunspell.moc"

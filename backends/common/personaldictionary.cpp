@@ -1,0 +1,155 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "personaldictionary.h"
+
+#include "backendlogging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+namespace Orthel
+{
+namespace
+{
+// How long an add waits for another process that is writing the same list.
+constexpr int lockTimeoutMs = 10000;
+
+struct FileContents
+{
+    bool readable = true;
+    // Every non-blank line as it was, invalid ones included, so that a rewrite loses nothing.
+    QList<QByteArray> lines;
+    QSet<QString> words;
+};
+
+FileContents readFile(const QString &path)
+{
+    FileContents contents;
+    QFile file(path);
+    if (!file.exists()) {
+        return contents;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(ORTHEL_BACKEND_LOG) << "Cannot read the personal dictionary" << path << file.errorString();
+        contents.readable = false;
+        return contents;
+    }
+    QByteArray data = file.readAll();
+    if (data.startsWith("\xef\xbb\xbf")) {
+        data.remove(0, 3);
+    }
+    const QList<QByteArray> lines = data.split('\n');
+    for (int number = 0; number < lines.size(); ++number) {
+        const QByteArray line = lines.at(number).trimmed();
+        if (line.isEmpty()) {
+            continue;
+        }
+        contents.lines.append(line);
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString word = decoder.decode(line);
+        if (decoder.hasError() || !PersonalDictionary::isStorable(word)) {
+            qCWarning(ORTHEL_BACKEND_LOG) << "Skipping invalid line" << number + 1 << "of the personal dictionary" << path;
+            continue;
+        }
+        contents.words.insert(word);
+    }
+    return contents;
+}
+}
+
+PersonalDictionary::PersonalDictionary(const QString &filePath)
+    : m_filePath(filePath)
+{
+}
+
+QString PersonalDictionary::defaultPath(const QString &language)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1String("/orthel/personal/") + language + QLatin1String(".dic");
+}
+
+QString PersonalDictionary::filePath() const
+{
+    return m_filePath;
+}
+
+void PersonalDictionary::load()
+{
+    m_words.unite(readFile(m_filePath).words);
+}
+
+bool PersonalDictionary::contains(const QString &word) const
+{
+    return m_words.contains(word);
+}
+
+QSet<QString> PersonalDictionary::words() const
+{
+    return m_words;
+}
+
+bool PersonalDictionary::add(const QString &word)
+{
+    if (!isStorable(word)) {
+        return false;
+    }
+    const QFileInfo info(m_filePath);
+    if (!QDir().mkpath(info.absolutePath())) {
+        qCWarning(ORTHEL_BACKEND_LOG) << "Cannot create the directory of the personal dictionary" << m_filePath;
+        return false;
+    }
+    QLockFile lock(m_filePath + QLatin1String(".lock"));
+    if (!lock.tryLock(lockTimeoutMs)) {
+        qCWarning(ORTHEL_BACKEND_LOG) << "Cannot lock the personal dictionary" << m_filePath;
+        return false;
+    }
+    FileContents contents = readFile(m_filePath);
+    if (!contents.readable) {
+        return false;
+    }
+    m_words.unite(contents.words);
+    if (contents.words.contains(word)) {
+        m_words.insert(word);
+        return true;
+    }
+    contents.lines.append(word.toUtf8());
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(ORTHEL_BACKEND_LOG) << "Cannot write the personal dictionary" << m_filePath << file.errorString();
+        return false;
+    }
+    for (const QByteArray &line : std::as_const(contents.lines)) {
+        file.write(line);
+        file.write("\n");
+    }
+    if (!file.commit()) {
+        qCWarning(ORTHEL_BACKEND_LOG) << "Cannot write the personal dictionary" << m_filePath << file.errorString();
+        return false;
+    }
+    m_words.insert(word);
+    return true;
+}
+
+bool PersonalDictionary::isStorable(const QString &word)
+{
+    if (word.isEmpty() || word.front().isSpace() || word.back().isSpace()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar c = word.at(i);
+        if (c.category() == QChar::Other_Control) {
+            return false;
+        }
+        if (c.isHighSurrogate() && i + 1 < word.size() && word.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            return false;
+        }
+    }
+    return true;
+}
+}
