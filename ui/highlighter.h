@@ -108,7 +108,10 @@ public:
     /// Whether the configuration wants checking switched on in new edits; for the application to decide.
     bool checkerEnabledByDefault() const;
 
-    /// Whether @p word is misspelled in the current language; false for an empty word or without a dictionary.
+    /**
+     * Whether @p word is misspelled in the current language; false for an empty word, for a
+     * word of the user's ignore list and without a dictionary.
+     */
     bool isWordMisspelled(const QString &word);
 
     /// Adds @p word to the user's personal dictionary. Does not highlight again; call rehighlight().

@@ -95,6 +95,7 @@ private Q_SLOTS:
             << QStringLiteral("Hello world. The cat sat on the mta.") << QStringList{range(32, 3)};
         QTest::newRow("words in capitals are checked") << QStringLiteral("Hello WROLD.") << QStringList{range(6, 5)};
         QTest::newRow("correct text") << QStringLiteral("Hello world.") << QStringList();
+        QTest::newRow("a word of the ignore list") << QStringLiteral("Orthel wrold.") << QStringList{range(7, 5)};
     }
 
     void formats_underlineExactlyMisspelledWords()
