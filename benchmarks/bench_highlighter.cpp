@@ -85,7 +85,8 @@ qint64 best(const std::function<void()> &work)
     return result;
 }
 
-struct Costs {
+struct Costs
+{
     double keystroke; // ns per keystroke
     double firstPass; // ns per paragraph
     double laterPass; // ns per paragraph
@@ -106,10 +107,7 @@ Costs measure(int paragraphs)
     }
     Highlighter highlighter(&edit);
     runScheduledPasses(highlighter);
-    costs.laterPass = double(best([&highlighter] {
-                          highlighter.rehighlight();
-                      }))
-        / paragraphs;
+    costs.laterPass = double(best([&highlighter] { highlighter.rehighlight(); })) / paragraphs;
 
     // Type a letter inside a word of a middle paragraph and take it back, as a user
     // correcting a word does: every insertion and deletion is one keystroke. The paragraph
@@ -119,12 +117,11 @@ Costs measure(int paragraphs)
     QTextCursor cursor(block);
     cursor.setPosition(block.position() + int(block.text().indexOf(QLatin1String(": "))) + 12);
     costs.keystroke = double(best([&cursor] {
-                          for (int i = 0; i < Keystrokes / 2; ++i) {
-                              cursor.insertText(QStringLiteral("x"));
-                              cursor.deletePreviousChar();
-                          }
-                      }))
-        / Keystrokes;
+        for (int i = 0; i < Keystrokes / 2; ++i) {
+            cursor.insertText(QStringLiteral("x"));
+            cursor.deletePreviousChar();
+        }
+    })) / Keystrokes;
     return costs;
 }
 }

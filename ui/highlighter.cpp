@@ -35,9 +35,7 @@ constexpr int MinimumWordsForSwitch = 10;
 
 bool isBlank(const QString &text)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c.isSpace();
-    });
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
 }
 
 // The keys that move the caret out of the word being typed: the arrows and page keys,

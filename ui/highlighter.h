@@ -172,7 +172,6 @@ private Q_SLOTS:
     void contentsChange(int pos, int charsRemoved, int charsAdded);
 
 private:
-    friend class HighlighterPrivate;
     HighlighterPrivate *const d;
     Q_DISABLE_COPY(Highlighter)
 };
