@@ -138,7 +138,7 @@
     <name>Orthel::SpellCheckDecorator</name>
     <message>
         <source>No suggestions for %1</source>
-        <translation>Aucune suggestion pour « %1 »</translation>
+        <translation>Aucune suggestion pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Ignore</source>
