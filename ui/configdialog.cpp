@@ -5,6 +5,7 @@
 #include "configwidget.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QVBoxLayout>
 
 namespace Orthel
@@ -12,6 +13,11 @@ namespace Orthel
 class ConfigDialogPrivate
 {
 public:
+    void retranslate()
+    {
+        q->setWindowTitle(ConfigDialog::tr("Spell Checking Configuration", "@title:window"));
+    }
+
     ConfigWidget *ui = nullptr;
     ConfigDialog *const q;
 };
@@ -22,7 +28,7 @@ ConfigDialog::ConfigDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("OrthelConfigDialog"));
     setModal(true);
-    setWindowTitle(tr("Spell Checking Configuration", "@title:window"));
+    d->retranslate();
 
     auto *layout = new QVBoxLayout(this);
     d->ui = new ConfigWidget(this);
@@ -39,6 +45,14 @@ ConfigDialog::ConfigDialog(QWidget *parent)
 ConfigDialog::~ConfigDialog()
 {
     delete d;
+}
+
+void ConfigDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        d->retranslate();
+    }
+    QDialog::changeEvent(event);
 }
 
 void ConfigDialog::slotOk()

@@ -39,6 +39,9 @@ public:
     /// The code of the language chosen in the form; empty when no dictionary is installed.
     QString language() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 protected Q_SLOTS:
     /// Saves the form and accepts the dialog.
     virtual void slotOk();

@@ -2,10 +2,38 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "configform.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 namespace Orthel
 {
+namespace
+{
+// Sets the form's texts again when the application's language changes (a catalog
+// was installed), as Qt sends every widget a LanguageChange event then.
+class Retranslator : public QObject
+{
+public:
+    Retranslator(Ui::OrthelConfigUI *ui, QWidget *formWidget)
+        : QObject(formWidget)
+        , m_ui(ui)
+    {
+        formWidget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange) {
+            m_ui->retranslateUi(static_cast<QWidget *>(watched));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Ui::OrthelConfigUI *const m_ui;
+};
+}
+
 ConfigForm::ConfigForm(QWidget *owner)
 {
     auto *layout = new QVBoxLayout(owner);
@@ -15,6 +43,7 @@ ConfigForm::ConfigForm(QWidget *owner)
     ui.setupUi(formWidget);
     // Styles that draw list views frameless inside group boxes keep a frame here.
     ui.languageList->setProperty("_zephon_force_frame", true);
+    new Retranslator(&ui, formWidget);
     layout->addWidget(formWidget);
 }
 
