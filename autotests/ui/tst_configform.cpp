@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-#include "configformtexts.h"
+#include "configformtest.h"
 #include "formtest.h"
 #include "ui_configui.h"
 

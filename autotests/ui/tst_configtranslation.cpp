@@ -6,7 +6,7 @@
 // by the time the application object exists.
 
 #include "configdialog.h"
-#include "configformtexts.h"
+#include "configformtest.h"
 #include "test-config.h"
 
 #include <QApplication>

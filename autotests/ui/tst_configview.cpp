@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
-#include "configformtexts.h"
+#include "configformtest.h"
 #include "configview.h"
 #include "dictionarycombobox.h"
 #include "test-config.h"
@@ -22,14 +22,6 @@ const QString german = QStringLiteral("de_DE");
 const QString english = QStringLiteral("en_US");
 const QString french = QStringLiteral("fr_FR");
 
-QStringList itemTexts(const QListWidget *list)
-{
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i) {
-        result << list->item(i)->text();
-    }
-    return result;
-}
 }
 
 // The view in a process with one backend serving de_DE, en_US and fr_FR.
@@ -37,38 +29,10 @@ class ConfigViewTest : public QObject
 {
     Q_OBJECT
 
-    template <typename T> T *child(const char *name) const
-    {
-        return m_view->findChild<T *>(QLatin1String(name));
-    }
-
-    QListWidgetItem *languageItem(const QString &code) const
-    {
-        const QListWidget *list = child<QListWidget>("languageList");
-        for (int i = 0; i < list->count(); ++i) {
-            if (list->item(i)->data(Qt::UserRole).toString() == code) {
-                return list->item(i);
-            }
-        }
-        return nullptr;
-    }
-
-    QStringList inListOrder(const QStringList &codes) const
-    {
-        QStringList result;
-        const QListWidget *list = child<QListWidget>("languageList");
-        for (int i = 0; i < list->count(); ++i) {
-            if (codes.contains(list->item(i)->data(Qt::UserRole).toString())) {
-                result << list->item(i)->data(Qt::UserRole).toString();
-            }
-        }
-        return result;
-    }
-
     void addWord(const QString &word)
     {
-        child<QLineEdit>("newIgnoreEdit")->setText(word);
-        child<QPushButton>("addButton")->click();
+        m_form.child<QLineEdit>("newIgnoreEdit")->setText(word);
+        m_form.child<QPushButton>("addButton")->click();
     }
 
 private Q_SLOTS:
@@ -80,6 +44,7 @@ private Q_SLOTS:
     void init()
     {
         m_view = std::make_unique<Orthel::ConfigView>();
+        m_form.root = m_view.get();
         m_changes = std::make_unique<QSignalSpy>(m_view.get(), &Orthel::ConfigView::configChanged);
     }
 
@@ -87,11 +52,11 @@ private Q_SLOTS:
     {
         QCOMPARE(m_view->layout()->objectName(), QStringLiteral("OrthelConfigUILayout"));
         QCOMPARE(m_view->layout()->contentsMargins(), QMargins());
-        const auto *list = child<QListWidget>("languageList");
+        const auto *list = m_form.child<QListWidget>("languageList");
         QCOMPARE(list->property("_zephon_force_frame"), QVariant(true));
 
         // One item per combo entry with a code, the separator left out.
-        const auto *combo = child<Orthel::DictionaryComboBox>("m_langCombo");
+        const auto *combo = m_form.child<Orthel::DictionaryComboBox>("m_langCombo");
         QStringList comboCodes;
         for (int i = 0; i < combo->count(); ++i) {
             if (!combo->itemData(i).toString().isEmpty()) {
@@ -110,8 +75,8 @@ private Q_SLOTS:
         QCOMPARE(m_view->language(), combo->currentDictionary());
         QVERIFY(m_view->ignoreList().isEmpty());
         QVERIFY(!m_view->backgroundCheckingButtonShown());
-        QVERIFY(!child<QPushButton>("addButton")->isEnabled());
-        QVERIFY(!child<QPushButton>("removeButton")->isEnabled());
+        QVERIFY(!m_form.child<QPushButton>("addButton")->isEnabled());
+        QVERIFY(!m_form.child<QPushButton>("removeButton")->isEnabled());
         for (const QCheckBox *box : m_view->findChildren<QCheckBox *>()) {
             QVERIFY(!box->isChecked());
         }
@@ -157,7 +122,7 @@ private Q_SLOTS:
     {
         m_view->setPreferredLanguages({french, QStringLiteral("xx_XX")});
         QCOMPARE(m_view->preferredLanguages(), QStringList{french});
-        QCOMPARE(languageItem(german)->checkState(), Qt::Unchecked);
+        QCOMPARE(m_form.languageItem(german)->checkState(), Qt::Unchecked);
         // Three items get their first check state.
         QCOMPARE(m_changes->size(), 4);
 
@@ -165,12 +130,12 @@ private Q_SLOTS:
         m_view->setPreferredLanguages({french, german});
         QCOMPARE(m_changes->size(), 2);
         // List order, not the order given.
-        QCOMPARE(m_view->preferredLanguages(), inListOrder({french, german}));
+        QCOMPARE(m_view->preferredLanguages(), m_form.inListOrder({french, german}));
 
         m_changes->clear();
         m_view->setPreferredLanguages({});
         QVERIFY(m_view->preferredLanguages().isEmpty());
-        QCOMPARE(languageItem(french)->checkState(), Qt::Unchecked);
+        QCOMPARE(m_form.languageItem(french)->checkState(), Qt::Unchecked);
         QCOMPARE(m_changes->size(), 3);
     }
 
@@ -178,7 +143,7 @@ private Q_SLOTS:
     void preferredLanguages_partiallyChecked()
     {
         m_view->setPreferredLanguages({});
-        languageItem(english)->setCheckState(Qt::PartiallyChecked);
+        m_form.languageItem(english)->setCheckState(Qt::PartiallyChecked);
         QCOMPARE(m_view->preferredLanguages(), QStringList{english});
     }
 
@@ -186,7 +151,7 @@ private Q_SLOTS:
     {
         m_view->setPreferredLanguages({});
         m_changes->clear();
-        languageItem(german)->setCheckState(Qt::Checked);
+        m_form.languageItem(german)->setCheckState(Qt::Checked);
         QCOMPARE(m_changes->size(), 1);
         QCOMPARE(m_view->preferredLanguages(), QStringList{german});
     }
@@ -196,7 +161,7 @@ private Q_SLOTS:
         m_view->setIgnoreList({QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("B")});
         const QStringList expected{QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b")};
         QCOMPARE(m_view->ignoreList(), expected);
-        QCOMPARE(itemTexts(child<QListWidget>("ignoreListWidget")), expected);
+        QCOMPARE(itemTexts(m_form.child<QListWidget>("ignoreListWidget")), expected);
         QCOMPARE(m_changes->size(), 1);
     }
 
@@ -220,8 +185,8 @@ private Q_SLOTS:
         QFETCH(bool, changed);
         m_view->setIgnoreList({QStringLiteral("Qt"), QStringLiteral("KDE")});
         m_changes->clear();
-        auto *edit = child<QLineEdit>("newIgnoreEdit");
-        auto *add = child<QPushButton>("addButton");
+        auto *edit = m_form.child<QLineEdit>("newIgnoreEdit");
+        auto *add = m_form.child<QPushButton>("addButton");
         edit->setText(word);
         QCOMPARE(add->isEnabled(), !word.isEmpty());
         // The handler is reached even where the button would not take the click.
@@ -229,7 +194,7 @@ private Q_SLOTS:
         QVERIFY(edit->text().isEmpty());
         QVERIFY(!add->isEnabled());
         QCOMPARE(m_view->ignoreList(), after);
-        QCOMPARE(itemTexts(child<QListWidget>("ignoreListWidget")), after);
+        QCOMPARE(itemTexts(m_form.child<QListWidget>("ignoreListWidget")), after);
         QCOMPARE(m_changes->size(), changed ? 1 : 0);
     }
 
@@ -237,8 +202,8 @@ private Q_SLOTS:
     {
         m_view->setIgnoreList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
         addWord(QStringLiteral("a2"));
-        auto *list = child<QListWidget>("ignoreListWidget");
-        auto *remove = child<QPushButton>("removeButton");
+        auto *list = m_form.child<QListWidget>("ignoreListWidget");
+        auto *remove = m_form.child<QPushButton>("removeButton");
         m_changes->clear();
 
         // With nothing selected the list stays, but the click is still reported.
@@ -313,6 +278,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<Orthel::ConfigView> m_view;
+    FormAccess m_form;
     std::unique_ptr<QSignalSpy> m_changes;
 };
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "configdialog.h"
-#include "configformtexts.h"
+#include "configformtest.h"
 #include "configwidget.h"
 #include "core/storagereset.h"
 #include "dictionarycombobox.h"
@@ -39,15 +39,6 @@ QVariantMap storedValues()
     return values;
 }
 
-QStringList itemTexts(const QListWidget *list)
-{
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i) {
-        result << list->item(i)->text();
-    }
-    return result;
-}
-
 // The stored configuration every test starts from: nothing at its default.
 void storeNonDefaults()
 {
@@ -72,47 +63,9 @@ class ConfigWidgetTest : public QObject
 {
     Q_OBJECT
 
-    template <typename T> T *child(const char *name) const
-    {
-        return m_widget->findChild<T *>(QLatin1String(name));
-    }
-
-    QListWidgetItem *languageItem(const QString &code) const
-    {
-        const QListWidget *list = child<QListWidget>("languageList");
-        for (int i = 0; i < list->count(); ++i) {
-            if (list->item(i)->data(Qt::UserRole).toString() == code) {
-                return list->item(i);
-            }
-        }
-        return nullptr;
-    }
-
-    QStringList listCodes() const
-    {
-        QStringList codes;
-        const QListWidget *list = child<QListWidget>("languageList");
-        for (int i = 0; i < list->count(); ++i) {
-            codes << list->item(i)->data(Qt::UserRole).toString();
-        }
-        return codes;
-    }
-
-    QStringList inListOrder(const QStringList &codes) const
-    {
-        QStringList result;
-        const QStringList all = listCodes();
-        for (const QString &code : all) {
-            if (codes.contains(code)) {
-                result << code;
-            }
-        }
-        return result;
-    }
-
     void addWord(const QString &word)
     {
-        child<QLineEdit>("newIgnoreEdit")->setText(word);
+        m_form.child<QLineEdit>("newIgnoreEdit")->setText(word);
         // The handler is reached even where the button would not take the click.
         QVERIFY(QMetaObject::invokeMethod(m_widget.get(), "slotIgnoreWordAdded"));
     }
@@ -128,6 +81,7 @@ private Q_SLOTS:
     {
         storeNonDefaults();
         m_widget = std::make_unique<Orthel::ConfigWidget>(nullptr);
+        m_form.root = m_widget.get();
         m_changes = std::make_unique<QSignalSpy>(m_widget.get(), &Orthel::ConfigWidget::configChanged);
     }
 
@@ -138,25 +92,25 @@ private Q_SLOTS:
 
         QCOMPARE(m_widget->layout()->objectName(), QStringLiteral("OrthelConfigUILayout"));
         QCOMPARE(m_widget->layout()->contentsMargins(), QMargins());
-        QCOMPARE(child<QListWidget>("languageList")->property("_zephon_force_frame"), QVariant(true));
+        QCOMPARE(m_form.child<QListWidget>("languageList")->property("_zephon_force_frame"), QVariant(true));
         QCOMPARE(m_widget->language(), french);
-        QCOMPARE(child<Orthel::DictionaryComboBox>("m_langCombo")->currentDictionary(), french);
+        QCOMPARE(m_form.child<Orthel::DictionaryComboBox>("m_langCombo")->currentDictionary(), french);
         // A preferred language without a dictionary is listed with the preferred ones.
-        QCOMPARE(listCodes().size(), 4);
-        QCOMPARE(languageItem(QStringLiteral("xx_XX"))->checkState(), Qt::Checked);
-        QCOMPARE(languageItem(french)->checkState(), Qt::Checked);
-        QCOMPARE(languageItem(german)->checkState(), Qt::Checked);
-        QCOMPARE(languageItem(english)->checkState(), Qt::Unchecked);
-        QVERIFY(child<QCheckBox>("vcfg_skipUppercase")->isChecked());
-        QVERIFY(!child<QCheckBox>("vcfg_skipRunTogether")->isChecked());
-        QVERIFY(child<QCheckBox>("vcfg_checkerEnabledByDefault")->isChecked());
-        QVERIFY(!child<QCheckBox>("vcfg_autodetectLanguage")->isChecked());
-        QVERIFY(!child<QCheckBox>("vcfg_backgroundCheckerEnabled")->isChecked());
+        QCOMPARE(m_form.languageCodes().size(), 4);
+        QCOMPARE(m_form.languageItem(QStringLiteral("xx_XX"))->checkState(), Qt::Checked);
+        QCOMPARE(m_form.languageItem(french)->checkState(), Qt::Checked);
+        QCOMPARE(m_form.languageItem(german)->checkState(), Qt::Checked);
+        QCOMPARE(m_form.languageItem(english)->checkState(), Qt::Unchecked);
+        QVERIFY(m_form.child<QCheckBox>("vcfg_skipUppercase")->isChecked());
+        QVERIFY(!m_form.child<QCheckBox>("vcfg_skipRunTogether")->isChecked());
+        QVERIFY(m_form.child<QCheckBox>("vcfg_checkerEnabledByDefault")->isChecked());
+        QVERIFY(!m_form.child<QCheckBox>("vcfg_autodetectLanguage")->isChecked());
+        QVERIFY(!m_form.child<QCheckBox>("vcfg_backgroundCheckerEnabled")->isChecked());
         QVERIFY(!m_widget->backgroundCheckingButtonShown());
-        QCOMPARE(itemTexts(child<QListWidget>("ignoreListWidget")), (QStringList{QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b")}));
-        QVERIFY(child<QLabel>("nobackendfound")->isHidden());
-        QVERIFY(!child<QPushButton>("addButton")->isEnabled());
-        QVERIFY(!child<QPushButton>("removeButton")->isEnabled());
+        QCOMPARE(itemTexts(m_form.child<QListWidget>("ignoreListWidget")), (QStringList{QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b")}));
+        QVERIFY(m_form.child<QLabel>("nobackendfound")->isHidden());
+        QVERIFY(!m_form.child<QPushButton>("addButton")->isEnabled());
+        QVERIFY(!m_form.child<QPushButton>("removeButton")->isEnabled());
     }
 
     void texts_data()
@@ -186,7 +140,7 @@ private Q_SLOTS:
     void save_rightAfterBuilding_writesTheFormAsLoaded()
     {
         QVariantMap expected = storedValues();
-        const QStringList preferred = inListOrder({french, QStringLiteral("xx_XX"), german});
+        const QStringList preferred = m_form.inListOrder({french, QStringLiteral("xx_XX"), german});
         QCOMPARE_NE(preferred, store()->preferredLanguages());
         m_widget->save();
         expected.insert(QStringLiteral("preferredLanguages"), preferred);
@@ -199,7 +153,8 @@ private Q_SLOTS:
     {
         store()->setPreferredLanguages({QString(), german});
         m_widget = std::make_unique<Orthel::ConfigWidget>(nullptr);
-        QCOMPARE(listCodes().size(), 3);
+        m_form.root = m_widget.get();
+        QCOMPARE(m_form.languageCodes().size(), 3);
         m_widget->save();
         QCOMPARE(store()->preferredLanguages(), QStringList{german});
     }
@@ -243,13 +198,13 @@ private Q_SLOTS:
     void save_preferredLanguagesInListOrder()
     {
         for (const QString &code : {german, french, QStringLiteral("xx_XX")}) {
-            languageItem(code)->setCheckState(Qt::Unchecked);
+            m_form.languageItem(code)->setCheckState(Qt::Unchecked);
         }
         QCOMPARE(m_changes->size(), 3);
         // Checked the other way round from the list's order.
-        const QStringList order = listCodes();
-        languageItem(order.at(2))->setCheckState(Qt::Checked);
-        languageItem(order.at(0))->setCheckState(Qt::Checked);
+        const QStringList order = m_form.languageCodes();
+        m_form.languageItem(order.at(2))->setCheckState(Qt::Checked);
+        m_form.languageItem(order.at(0))->setCheckState(Qt::Checked);
         m_widget->save();
         QCOMPARE(storage().value(QStringLiteral("preferredLanguages")).toStringList(), (QStringList{order.at(0), order.at(2)}));
     }
@@ -262,7 +217,7 @@ private Q_SLOTS:
         m_changes->clear();
         m_widget->slotDefault();
         QCOMPARE(m_widget->language(), french);
-        QCOMPARE(child<QListWidget>("ignoreListWidget")->count(), 0);
+        QCOMPARE(m_form.child<QListWidget>("ignoreListWidget")->count(), 0);
         QCOMPARE(store()->currentIgnoreList().size(), 3);
         QVERIFY(!store()->modified());
         // The combo moved back and says so; the switches set from code do not.
@@ -275,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(storage().value(QStringLiteral("checkerEnabledByDefault")).toBool(), Orthel::Settings::defaultCheckerEnabledByDefault());
         QCOMPARE(storage().value(QStringLiteral("autodetectLanguage")).toBool(), Orthel::Settings::defaultAutodetectLanguage());
         QCOMPARE(storage().value(QStringLiteral("defaultLanguage")).toString(), french);
-        QCOMPARE(storage().value(QStringLiteral("preferredLanguages")).toStringList(), inListOrder({french, QStringLiteral("xx_XX"), german}));
+        QCOMPARE(storage().value(QStringLiteral("preferredLanguages")).toStringList(), m_form.inListOrder({french, QStringLiteral("xx_XX"), german}));
         QCOMPARE(storage().value(QStringLiteral("ignore_fr_FR")).toStringList().size(), 3);
     }
 
@@ -300,11 +255,11 @@ private Q_SLOTS:
         QFETCH(QString, word);
         QFETCH(QStringList, shown);
         QFETCH(bool, changed);
-        auto *add = child<QPushButton>("addButton");
-        child<QLineEdit>("newIgnoreEdit")->setText(word);
+        auto *add = m_form.child<QPushButton>("addButton");
+        m_form.child<QLineEdit>("newIgnoreEdit")->setText(word);
         QCOMPARE(add->isEnabled(), !word.isEmpty());
         addWord(word);
-        QVERIFY(child<QLineEdit>("newIgnoreEdit")->text().isEmpty());
+        QVERIFY(m_form.child<QLineEdit>("newIgnoreEdit")->text().isEmpty());
         QVERIFY(!add->isEnabled());
         QCOMPARE(m_changes->size(), changed ? 1 : 0);
         QStringList stored = shown;
@@ -312,13 +267,13 @@ private Q_SLOTS:
         QCOMPARE(store()->currentIgnoreList(), stored);
         QCOMPARE(storage().value(QStringLiteral("ignore_fr_FR")).toStringList().size(), 3);
         QCOMPARE(store()->modified(), changed);
-        QCOMPARE(itemTexts(child<QListWidget>("ignoreListWidget")), shown);
+        QCOMPARE(itemTexts(m_form.child<QListWidget>("ignoreListWidget")), shown);
     }
 
     void removingWords()
     {
-        auto *list = child<QListWidget>("ignoreListWidget");
-        auto *remove = child<QPushButton>("removeButton");
+        auto *list = m_form.child<QListWidget>("ignoreListWidget");
+        auto *remove = m_form.child<QPushButton>("removeButton");
         QVERIFY(!remove->isEnabled());
         QVERIFY(QMetaObject::invokeMethod(m_widget.get(), "slotIgnoreWordRemoved"));
         QCOMPARE(m_changes->size(), 1);
@@ -338,14 +293,14 @@ private Q_SLOTS:
     {
         m_widget->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
-        auto *box = child<QCheckBox>("vcfg_skipUppercase");
+        auto *box = m_form.child<QCheckBox>("vcfg_skipUppercase");
         box->setChecked(false);
         QCOMPARE(m_changes->size(), 0);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
         QCOMPARE(m_changes->size(), 1);
-        languageItem(english)->setCheckState(Qt::Checked);
+        m_form.languageItem(english)->setCheckState(Qt::Checked);
         QCOMPARE(m_changes->size(), 2);
-        auto *combo = child<Orthel::DictionaryComboBox>("m_langCombo");
+        auto *combo = m_form.child<Orthel::DictionaryComboBox>("m_langCombo");
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Up);
         QCOMPARE(m_changes->size(), 3);
@@ -421,6 +376,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<Orthel::ConfigWidget> m_widget;
+    FormAccess m_form;
     std::unique_ptr<QSignalSpy> m_changes;
 };
 

@@ -1,12 +1,63 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
-#ifndef ORTHEL_TEST_CONFIGFORMTEXTS_H
-#define ORTHEL_TEST_CONFIGFORMTEXTS_H
+#ifndef ORTHEL_TEST_CONFIGFORMTEST_H
+#define ORTHEL_TEST_CONFIGFORMTEST_H
 
 #include <QByteArray>
+#include <QListWidget>
 #include <QString>
 #include <QTest>
 #include <QWidget>
+
+// Reaches the widgets of a configuration form built below @p root.
+struct FormAccess
+{
+    QWidget *root = nullptr;
+
+    template <typename T> T *child(const char *name) const
+    {
+        return root->findChild<T *>(QLatin1String(name));
+    }
+
+    // The codes of the language list's items, in list order.
+    QStringList languageCodes() const
+    {
+        QStringList codes;
+        const auto *list = child<QListWidget>("languageList");
+        for (int i = 0; i < list->count(); ++i) {
+            codes << list->item(i)->data(Qt::UserRole).toString();
+        }
+        return codes;
+    }
+
+    QListWidgetItem *languageItem(const QString &code) const
+    {
+        const int row = languageCodes().indexOf(code);
+        return row < 0 ? nullptr : child<QListWidget>("languageList")->item(row);
+    }
+
+    // @p codes in the order of the language list, those without an item left out.
+    QStringList inListOrder(const QStringList &codes) const
+    {
+        QStringList result;
+        const QStringList all = languageCodes();
+        for (const QString &code : all) {
+            if (codes.contains(code)) {
+                result << code;
+            }
+        }
+        return result;
+    }
+};
+
+inline QStringList itemTexts(const QListWidget *list)
+{
+    QStringList result;
+    for (int i = 0; i < list->count(); ++i) {
+        result << list->item(i)->text();
+    }
+    return result;
+}
 
 // The configuration form's texts in English, by object name and property, as rows of
 // a data-driven test with the columns name, property and text.
