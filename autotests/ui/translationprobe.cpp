@@ -80,7 +80,9 @@ int main(int argc, char **argv)
     }
     if (mode == "worker-thread") {
         bool loaded = false;
-        QThread *worker = QThread::create([&loaded] { loaded = loadOrthelUi(); });
+        QThread *worker = QThread::create([&loaded] {
+            loaded = loadOrthelUi();
+        });
         worker->start();
         worker->wait();
         delete worker;
