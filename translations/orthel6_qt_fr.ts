@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Orthel::ConfigDialog</name>
+    <message>
+        <source>Spell Checking Configuration</source>
+        <comment>@title:window</comment>
+        <translation>Configuration de la vérification orthographique</translation>
+    </message>
+</context>
+<context>
     <name>Orthel::Highlighter</name>
     <message>
         <source>As-you-type spell checking enabled.</source>
@@ -21,117 +29,117 @@
     <message>
         <source>40</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>40</translation>
     </message>
     <message>
         <source>60</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>60</translation>
     </message>
     <message>
         <source>80</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>80</translation>
     </message>
     <message>
         <source>-ise suffixes</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>suffixes en -ise</translation>
     </message>
     <message>
         <source>-ize suffixes</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>suffixes en -ize</translation>
     </message>
     <message>
         <source>-ise suffixes and with accents</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>suffixes en -ise, avec accents</translation>
     </message>
     <message>
         <source>-ise suffixes and without accents</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>suffixes en -ise, sans accents</translation>
     </message>
     <message>
         <source>-ize suffixes and with accents</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>suffixes en -ize, avec accents</translation>
     </message>
     <message>
         <source>-ize suffixes and without accents</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>suffixes en -ize, sans accents</translation>
     </message>
     <message>
         <source>large</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>grand</translation>
     </message>
     <message>
         <source>medium</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>moyen</translation>
     </message>
     <message>
         <source>small</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>petit</translation>
     </message>
     <message>
         <source>variant 0</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>variante 0</translation>
     </message>
     <message>
         <source>variant 1</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>variante 1</translation>
     </message>
     <message>
         <source>variant 2</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>variante 2</translation>
     </message>
     <message>
         <source>without accents</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>sans accents</translation>
     </message>
     <message>
         <source>with accents</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>avec accents</translation>
     </message>
     <message>
         <source>with ye, modern russian</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>avec е, russe moderne</translation>
     </message>
     <message>
         <source>with yeyo, modern and old russian</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>avec е et ё, russe moderne et ancien</translation>
     </message>
     <message>
         <source>with yo, old russian</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>avec ё, russe ancien</translation>
     </message>
     <message>
         <source>extended</source>
         <comment>dictionary variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>étendu</translation>
     </message>
     <message>
         <source>%1 (%2) [%3]</source>
         <comment>dictionary name; %1 = language name, %2 = country name and %3 = language variant name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) [%3]</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>dictionary name; %1 = language name, %2 = country name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
