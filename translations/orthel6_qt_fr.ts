@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Orthel::Dialog</name>
+    <message>
+        <source>Check Spelling</source>
+        <comment>@title:window</comment>
+        <translation>Vérification orthographique</translation>
+    </message>
+    <message>
+        <source>Spell check complete.</source>
+        <translation>Vérification orthographique terminée.</translation>
+    </message>
+    <message>
+        <source>Spell check stopped.</source>
+        <translation>Vérification orthographique arrêtée.</translation>
+    </message>
+    <message>
+        <source>Spell check canceled.</source>
+        <translation>Vérification orthographique annulée.</translation>
+    </message>
+    <message>
+        <source>Spell checking in progress…</source>
+        <comment>@info:progress</comment>
+        <translation>Vérification orthographique en cours…</translation>
+    </message>
+</context>
+<context>
+    <name>Orthel::Loader</name>
+    <message>
+        <source>40</source>
+        <comment>dictionary variant</comment>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>60</source>
+        <comment>dictionary variant</comment>
+        <translation>60</translation>
+    </message>
+    <message>
+        <source>80</source>
+        <comment>dictionary variant</comment>
+        <translation>80</translation>
+    </message>
+    <message>
+        <source>-ise suffixes</source>
+        <comment>dictionary variant</comment>
+        <translation>suffixes en -ise</translation>
+    </message>
+    <message>
+        <source>-ize suffixes</source>
+        <comment>dictionary variant</comment>
+        <translation>suffixes en -ize</translation>
+    </message>
+    <message>
+        <source>-ise suffixes and with accents</source>
+        <comment>dictionary variant</comment>
+        <translation>suffixes en -ise, avec accents</translation>
+    </message>
+    <message>
+        <source>-ise suffixes and without accents</source>
+        <comment>dictionary variant</comment>
+        <translation>suffixes en -ise, sans accents</translation>
+    </message>
+    <message>
+        <source>-ize suffixes and with accents</source>
+        <comment>dictionary variant</comment>
+        <translation>suffixes en -ize, avec accents</translation>
+    </message>
+    <message>
+        <source>-ize suffixes and without accents</source>
+        <comment>dictionary variant</comment>
+        <translation>suffixes en -ize, sans accents</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <comment>dictionary variant</comment>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <comment>dictionary variant</comment>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>dictionary variant</comment>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>variant 0</source>
+        <comment>dictionary variant</comment>
+        <translation>variante 0</translation>
+    </message>
+    <message>
+        <source>variant 1</source>
+        <comment>dictionary variant</comment>
+        <translation>variante 1</translation>
+    </message>
+    <message>
+        <source>variant 2</source>
+        <comment>dictionary variant</comment>
+        <translation>variante 2</translation>
+    </message>
+    <message>
+        <source>without accents</source>
+        <comment>dictionary variant</comment>
+        <translation>sans accents</translation>
+    </message>
+    <message>
+        <source>with accents</source>
+        <comment>dictionary variant</comment>
+        <translation>avec accents</translation>
+    </message>
+    <message>
+        <source>with ye, modern russian</source>
+        <comment>dictionary variant</comment>
+        <translation>avec ie, russe moderne</translation>
+    </message>
+    <message>
+        <source>with yeyo, modern and old russian</source>
+        <comment>dictionary variant</comment>
+        <translation>avec ie et io, russe moderne et ancien</translation>
+    </message>
+    <message>
+        <source>with yo, old russian</source>
+        <comment>dictionary variant</comment>
+        <translation>avec io, russe ancien</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <comment>dictionary variant</comment>
+        <translation>étendu</translation>
+    </message>
+    <message>
+        <source>%1 (%2) [%3]</source>
+        <comment>dictionary name; %1 = language name, %2 = country name and %3 = language variant name</comment>
+        <translation>%1 (%2) [%3]</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>dictionary name; %1 = language name, %2 = country name</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>OrthelConfigUI</name>
     <message>
         <source>No backend like hunspell/aspell/myspell installed</source>
