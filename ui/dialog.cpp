@@ -8,6 +8,7 @@
 #include "ui_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QItemSelectionModel>
 #include <QMap>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -55,6 +56,12 @@ Dialog::Dialog(BackgroundChecker *checker, QWidget *parent)
     d->buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(d->formWidget);
     layout->addWidget(d->buttons);
+    // Otherwise Ok would be the default button: the Return that replaces from the
+    // edit would reach the dialog as well and stop the check.
+    d->form.m_replaceBtn->setDefault(true);
+    // The excerpt marks the word up; guessing the format would show the markup as
+    // text when the excerpt holds a '<' before the word.
+    d->form.m_contextLabel->setTextFormat(Qt::RichText);
 
     fillLanguageChoice();
 
@@ -69,6 +76,12 @@ Dialog::Dialog(BackgroundChecker *checker, QWidget *parent)
     connect(d->form.m_suggestBtn, &QPushButton::clicked, this, &Dialog::slotSuggest);
     connect(d->form.m_language, &QComboBox::textActivated, this, &Dialog::slotChangeLanguage);
     connect(d->form.m_suggestions, &QListView::clicked, this, &Dialog::slotSelectionChanged);
+    // Keyboard users walk the list with the arrow keys and never click.
+    connect(d->form.m_suggestions->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        if (current.isValid()) {
+            slotSelectionChanged(current);
+        }
+    });
     connect(d->checker, &BackgroundChecker::misspelling, this, &Dialog::slotMisspelling);
     connect(d->checker, &BackgroundChecker::done, this, &Dialog::slotDone);
     // The click that precedes a double click has already copied the suggestion.

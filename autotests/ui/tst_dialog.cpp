@@ -317,6 +317,25 @@ private Q_SLOTS:
         QCOMPARE(run.log, expectedLog);
     }
 
+    // The arrow keys copy the suggestion as a click does, and Return replaces with it.
+    void suggestionKeyboard_copiesAndReplaces()
+    {
+        DialogRun run;
+        run.dialog.setBuffer(QStringLiteral("The wrod."));
+        run.dialog.show();
+        QTRY_VERIFY(run.waitingForUser());
+        auto *list = run.widget<QListView>(QStringLiteral("m_suggestions"));
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(run.replacement(), QStringLiteral("word"));
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!run.dialog.isVisible());
+        QCOMPARE(run.log,
+                 (QStringList{QStringLiteral("misspelling wrod 4"), QStringLiteral("replace wrod 4 word"), QStringLiteral("done The word."),
+                              QStringLiteral("status Spell check complete.")}));
+    }
+
     // Return in the edit replaces and goes on; it must not also press Ok, which stops.
     void returnInReplacement_replacesAndGoesOn()
     {
