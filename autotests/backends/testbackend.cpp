@@ -22,6 +22,7 @@
 #include "spellerplugin.h"
 #include "testbackendchecks.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QObject>
@@ -109,8 +110,9 @@ public:
     bool addToPersonal(const QString &word) override
     {
 #ifdef TESTBACKEND_PERSONAL_FILE
-        QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') + QString::fromUtf8(TESTBACKEND_PERSONAL_FILE));
-        if (!word.isEmpty() && file.open(QIODevice::Append | QIODevice::Text)) {
+        const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QFile file(dataDir + QLatin1Char('/') + QString::fromUtf8(TESTBACKEND_PERSONAL_FILE));
+        if (!word.isEmpty() && QDir().mkpath(dataDir) && file.open(QIODevice::Append | QIODevice::Text)) {
             file.write(word.toUtf8() + '\n');
         }
 #endif

@@ -109,7 +109,12 @@ struct DialogRun {
 
     QStringList suggestions() const
     {
-        return widget<QListView>(QStringLiteral("m_suggestions"))->model()->property("stringList").toStringList();
+        const QAbstractItemModel *model = widget<QListView>(QStringLiteral("m_suggestions"))->model();
+        QStringList rows;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            rows << model->index(row, 0).data().toString();
+        }
+        return rows;
     }
 
     QString replacement() const
@@ -349,7 +354,7 @@ private Q_SLOTS:
         QTest::keyClick(edit, Qt::Key_Return);
         QTRY_VERIFY(run.waitingForUser());
         QCOMPARE(run.log,
-                 (QStringList{QStringLiteral("misspelling wrod 4"), QStringLiteral("replace wrod 4 wired"), QStringLiteral("misspelling teh 15")}));
+                 (QStringList{QStringLiteral("misspelling wrod 4"), QStringLiteral("replace wrod 4 wired"), QStringLiteral("misspelling teh 14")}));
         QCOMPARE(run.dialog.buffer(), QStringLiteral("The wired and teh."));
     }
 
