@@ -62,6 +62,8 @@ Dialog::Dialog(BackgroundChecker *checker, QWidget *parent)
     // The excerpt marks the word up; guessing the format would show the markup as
     // text when the excerpt holds a '<' before the word.
     d->form.m_contextLabel->setTextFormat(Qt::RichText);
+    // Keeps the excerpt off its frame.
+    d->form.m_contextLabel->setMargin(d->form.m_contextLabel->fontMetrics().height() / 4);
 
     fillLanguageChoice();
 
@@ -179,6 +181,8 @@ void Dialog::slotMisspelling(const QString &word, int start)
     }
 
     d->form.m_unknownWord->setText(word);
+    // With language detection the checker switches language sentence by sentence.
+    d->form.m_language->setCurrentByDictionary(d->checker->speller().language());
     d->form.m_contextLabel->setText(d->checker->currentContext());
     const QStringList suggestions = d->checker->suggest(word);
     if (suggestions.isEmpty()) {

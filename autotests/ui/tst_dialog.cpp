@@ -479,6 +479,23 @@ private Q_SLOTS:
         QVERIFY(run.waitingForUser());
     }
 
+    // The checker may switch language between misspellings (as language detection
+    // does at each sentence); the choice shown follows it.
+    void languageChoice_followsTheChecker()
+    {
+        DialogRun run;
+        run.dialog.setBuffer(QStringLiteral("The wrod. A teh."));
+        run.dialog.show();
+        QTRY_VERIFY(run.waitingForUser());
+        auto *combo = run.widget<DictionaryComboBox>(QStringLiteral("m_language"));
+        QCOMPARE(combo->currentDictionary(), QStringLiteral("en_US"));
+        run.checker->changeLanguage(QStringLiteral("de_DE"));
+        run.click(QStringLiteral("m_skipBtn"));
+        QTRY_VERIFY(run.waitingForUser());
+        QCOMPARE(combo->currentDictionary(), QStringLiteral("de_DE"));
+        QCOMPARE(run.log, (QStringList{QStringLiteral("misspelling wrod 4"), QStringLiteral("misspelling teh 12")}));
+    }
+
     void unknownLanguageName_changesNothing()
     {
         DialogRun run;
