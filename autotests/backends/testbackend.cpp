@@ -74,7 +74,8 @@ public:
     {
         const QStringList words = commaList(TESTBACKEND_WORDS);
         m_words = QSet<QString>(words.cbegin(), words.cend());
-        const QStringList rows = QString::fromUtf8(TESTBACKEND_SUGGESTIONS).replace(QLatin1Char(','), QLatin1Char(';')).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        const QStringList rows
+            = QString::fromUtf8(TESTBACKEND_SUGGESTIONS).replace(QLatin1Char(','), QLatin1Char(';')).split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (const QString &row : rows) {
             const int colon = row.indexOf(QLatin1Char(':'));
             if (colon > 0) {

@@ -52,41 +52,29 @@ public:
 
 // One dialog over one checker, with every signal of the dialog written to a log in
 // the order it came.
-struct DialogRun {
+struct DialogRun
+{
     explicit DialogRun(std::unique_ptr<BackgroundChecker> ownChecker = std::make_unique<BackgroundChecker>(nullptr))
         : checker(std::move(ownChecker))
         , dialog(checker.get(), nullptr)
     {
         // The texts are too short for a reliable guess of their language.
         checker->setAutoDetectLanguageDisabled(true);
-        QObject::connect(&dialog, &Dialog::misspelling, [this](const QString &word, int start) {
-            log << QStringLiteral("misspelling %1 %2").arg(word).arg(start);
-        });
+        QObject::connect(
+            &dialog, &Dialog::misspelling, [this](const QString &word, int start) { log << QStringLiteral("misspelling %1 %2").arg(word).arg(start); });
         QObject::connect(&dialog, &Dialog::replace, [this](const QString &oldWord, int start, const QString &newWord) {
             log << QStringLiteral("replace %1 %2 %3").arg(oldWord).arg(start).arg(newWord);
         });
-        QObject::connect(&dialog, &Dialog::spellCheckDone, [this](const QString &text) {
-            log << QStringLiteral("done ") + text;
-        });
-        QObject::connect(&dialog, &Dialog::spellCheckStatus, [this](const QString &status) {
-            log << QStringLiteral("status ") + status;
-        });
-        QObject::connect(&dialog, &Dialog::stop, [this] {
-            log << QStringLiteral("stop");
-        });
-        QObject::connect(&dialog, &Dialog::cancel, [this] {
-            log << QStringLiteral("cancel");
-        });
-        QObject::connect(&dialog, &Dialog::autoCorrect, [this](const QString &word, const QString &replacement) {
-            log << QStringLiteral("autoCorrect %1 %2").arg(word, replacement);
-        });
-        QObject::connect(&dialog, &Dialog::languageChanged, [this](const QString &language) {
-            log << QStringLiteral("languageChanged ") + language;
-        });
+        QObject::connect(&dialog, &Dialog::spellCheckDone, [this](const QString &text) { log << QStringLiteral("done ") + text; });
+        QObject::connect(&dialog, &Dialog::spellCheckStatus, [this](const QString &status) { log << QStringLiteral("status ") + status; });
+        QObject::connect(&dialog, &Dialog::stop, [this] { log << QStringLiteral("stop"); });
+        QObject::connect(&dialog, &Dialog::cancel, [this] { log << QStringLiteral("cancel"); });
+        QObject::connect(&dialog, &Dialog::autoCorrect,
+            [this](const QString &word, const QString &replacement) { log << QStringLiteral("autoCorrect %1 %2").arg(word, replacement); });
+        QObject::connect(&dialog, &Dialog::languageChanged, [this](const QString &language) { log << QStringLiteral("languageChanged ") + language; });
     }
 
-    template<typename T = QWidget>
-    T *widget(const QString &name) const
+    template <typename T = QWidget> T *widget(const QString &name) const
     {
         return dialog.findChild<T *>(name);
     }
@@ -128,7 +116,8 @@ struct DialogRun {
 };
 
 // Answers the completion message box as soon as it is open, keeping its title and text.
-struct MessageBoxCloser {
+struct MessageBoxCloser
+{
     explicit MessageBoxCloser(QWidget *parent)
     {
         QObject::connect(&timer, &QTimer::timeout, [this, parent] {
@@ -182,29 +171,28 @@ private Q_SLOTS:
 
         QTest::newRow("replace") << QStringLiteral("wrod") << QStringLiteral("m_replaceBtn")
                                  << QStringList{QStringLiteral("misspelling wrod 4"), QStringLiteral("replace wrod 4 world"),
-                                                QStringLiteral("misspelling teh 14"), QStringLiteral("misspelling wrod 18"),
-                                                QStringLiteral("done The world and teh wrod."), QStringLiteral("status Spell check complete.")}
+                                        QStringLiteral("misspelling teh 14"), QStringLiteral("misspelling wrod 18"),
+                                        QStringLiteral("done The world and teh wrod."), QStringLiteral("status Spell check complete.")}
                                  << false;
         QTest::newRow("replace all, later occurrence without waiting")
             << QStringLiteral("wrdo") << QStringLiteral("m_replaceAllBtn")
-            << QStringList{QStringLiteral("misspelling wrdo 4"),  QStringLiteral("replace wrdo 4 world"),
-                           QStringLiteral("misspelling teh 14"),  QStringLiteral("misspelling wrdo 18"),
-                           QStringLiteral("replace wrdo 18 world"), QStringLiteral("done The world and teh world."),
-                           QStringLiteral("status Spell check complete.")}
+            << QStringList{QStringLiteral("misspelling wrdo 4"), QStringLiteral("replace wrdo 4 world"), QStringLiteral("misspelling teh 14"),
+                   QStringLiteral("misspelling wrdo 18"), QStringLiteral("replace wrdo 18 world"), QStringLiteral("done The world and teh world."),
+                   QStringLiteral("status Spell check complete.")}
             << false;
         QTest::newRow("ignore") << QStringLiteral("wodr") << QStringLiteral("m_skipBtn")
                                 << QStringList{QStringLiteral("misspelling wodr 4"), QStringLiteral("misspelling teh 13"),
-                                               QStringLiteral("misspelling wodr 17"), QStringLiteral("done The wodr and teh wodr."),
-                                               QStringLiteral("status Spell check complete.")}
+                                       QStringLiteral("misspelling wodr 17"), QStringLiteral("done The wodr and teh wodr."),
+                                       QStringLiteral("status Spell check complete.")}
                                 << false;
         QTest::newRow("ignore all keeps the personal dictionary unwritten")
             << QStringLiteral("rwod") << QStringLiteral("m_skipAllBtn")
             << QStringList{QStringLiteral("misspelling rwod 4"), QStringLiteral("misspelling teh 13"), QStringLiteral("done The rwod and teh rwod."),
-                           QStringLiteral("status Spell check complete.")}
+                   QStringLiteral("status Spell check complete.")}
             << false;
         QTest::newRow("add to dictionary") << QStringLiteral("owrd") << QStringLiteral("m_addBtn")
                                            << QStringList{QStringLiteral("misspelling owrd 4"), QStringLiteral("misspelling teh 13"),
-                                                          QStringLiteral("done The owrd and teh owrd."), QStringLiteral("status Spell check complete.")}
+                                                  QStringLiteral("done The owrd and teh owrd."), QStringLiteral("status Spell check complete.")}
                                            << true;
     }
 
@@ -273,8 +261,8 @@ private Q_SLOTS:
         run.dialog.show();
         QTRY_VERIFY(run.log.contains(QStringLiteral("status Spell check complete.")));
         QCOMPARE(run.log,
-                 (QStringList{QStringLiteral("misspelling wrod 2"), QStringLiteral("replace wrod 2 world"), QStringLiteral("done A world."),
-                              QStringLiteral("status Spell check complete.")}));
+            (QStringList{QStringLiteral("misspelling wrod 2"), QStringLiteral("replace wrod 2 world"), QStringLiteral("done A world."),
+                QStringLiteral("status Spell check complete.")}));
     }
 
     void suggest_editedReplacementKeepsItsText()
@@ -300,7 +288,7 @@ private Q_SLOTS:
         QTest::newRow("click copies") << false << QStringList{QStringLiteral("misspelling wrod 4")};
         QTest::newRow("double click replaces") << true
                                                << QStringList{QStringLiteral("misspelling wrod 4"), QStringLiteral("replace wrod 4 word"),
-                                                              QStringLiteral("done The word."), QStringLiteral("status Spell check complete.")};
+                                                      QStringLiteral("done The word."), QStringLiteral("status Spell check complete.")};
     }
 
     void suggestionClicks()
@@ -337,8 +325,8 @@ private Q_SLOTS:
         QTest::keyClick(list, Qt::Key_Return);
         QTRY_VERIFY(!run.dialog.isVisible());
         QCOMPARE(run.log,
-                 (QStringList{QStringLiteral("misspelling wrod 4"), QStringLiteral("replace wrod 4 word"), QStringLiteral("done The word."),
-                              QStringLiteral("status Spell check complete.")}));
+            (QStringList{QStringLiteral("misspelling wrod 4"), QStringLiteral("replace wrod 4 word"), QStringLiteral("done The word."),
+                QStringLiteral("status Spell check complete.")}));
     }
 
     // Return in the edit replaces and goes on; it must not also press Ok, which stops.
@@ -353,8 +341,7 @@ private Q_SLOTS:
         edit->setText(QStringLiteral("wired"));
         QTest::keyClick(edit, Qt::Key_Return);
         QTRY_VERIFY(run.waitingForUser());
-        QCOMPARE(run.log,
-                 (QStringList{QStringLiteral("misspelling wrod 4"), QStringLiteral("replace wrod 4 wired"), QStringLiteral("misspelling teh 14")}));
+        QCOMPARE(run.log, (QStringList{QStringLiteral("misspelling wrod 4"), QStringLiteral("replace wrod 4 wired"), QStringLiteral("misspelling teh 14")}));
         QCOMPARE(run.dialog.buffer(), QStringLiteral("The wired and teh."));
     }
 
@@ -366,13 +353,13 @@ private Q_SLOTS:
         QTest::newRow("ok stops with the text so far")
             << true
             << QStringList{QStringLiteral("misspelling wrod 4"), QStringLiteral("replace wrod 4 world"), QStringLiteral("misspelling teh 14"),
-                           QStringLiteral("stop"), QStringLiteral("done The world and teh."), QStringLiteral("status Spell check stopped.")}
+                   QStringLiteral("stop"), QStringLiteral("done The world and teh."), QStringLiteral("status Spell check stopped.")}
             << int(QDialog::Accepted);
-        QTest::newRow("cancel reports no text")
-            << false
-            << QStringList{QStringLiteral("misspelling wrod 4"), QStringLiteral("replace wrod 4 world"), QStringLiteral("misspelling teh 14"),
-                           QStringLiteral("cancel"), QStringLiteral("status Spell check canceled.")}
-            << int(QDialog::Rejected);
+        QTest::newRow("cancel reports no text") << false
+                                                << QStringList{QStringLiteral("misspelling wrod 4"), QStringLiteral("replace wrod 4 world"),
+                                                       QStringLiteral("misspelling teh 14"), QStringLiteral("cancel"),
+                                                       QStringLiteral("status Spell check canceled.")}
+                                                << int(QDialog::Rejected);
     }
 
     void okAndCancel()
@@ -411,9 +398,7 @@ private Q_SLOTS:
         run.dialog.showSpellCheckCompletionMessage(completionMessage);
         MessageBoxCloser closer(&run.dialog);
         bool everShown = false;
-        QObject::connect(&run.dialog, &Dialog::misspelling, [&everShown] {
-            everShown = true;
-        });
+        QObject::connect(&run.dialog, &Dialog::misspelling, [&everShown] { everShown = true; });
         run.dialog.setBuffer(QStringLiteral("The and."));
         run.dialog.show();
         QTRY_VERIFY(run.log.contains(QStringLiteral("status Spell check complete.")));
@@ -520,8 +505,8 @@ private Q_SLOTS:
         run.click(QStringLiteral("m_autoCorrect"));
         QTRY_VERIFY(!run.dialog.isVisible());
         QCOMPARE(run.log,
-                 (QStringList{QStringLiteral("misspelling wrod 4"), QStringLiteral("autoCorrect wrod world"), QStringLiteral("replace wrod 4 world"),
-                              QStringLiteral("done The world."), QStringLiteral("status Spell check complete.")}));
+            (QStringList{QStringLiteral("misspelling wrod 4"), QStringLiteral("autoCorrect wrod world"), QStringLiteral("replace wrod 4 world"),
+                QStringLiteral("done The world."), QStringLiteral("status Spell check complete.")}));
     }
 
     // Without going on after a replacement the checker halts; the form stays disabled.
