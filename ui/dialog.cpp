@@ -62,8 +62,13 @@ Dialog::Dialog(BackgroundChecker *checker, QWidget *parent)
     // The excerpt marks the word up; guessing the format would show the markup as
     // text when the excerpt holds a '<' before the word.
     d->form.m_contextLabel->setTextFormat(Qt::RichText);
-    // Keeps the excerpt off its frame.
+    // Keeps the excerpt off its frame; a long excerpt (wide script, long words) wraps
+    // instead of being cut at both ends.
     d->form.m_contextLabel->setMargin(d->form.m_contextLabel->fontMetrics().height() / 4);
+    d->form.m_contextLabel->setWordWrap(true);
+    // The form's fixed minimum would win over what its widgets need, and longer
+    // translations of the captions and buttons would be clipped.
+    d->form.gridLayout->setSizeConstraint(QLayout::SetMinimumSize);
 
     fillLanguageChoice();
 
