@@ -27,6 +27,21 @@
     </message>
 </context>
 <context>
+    <name>Orthel::Highlighter</name>
+    <message>
+        <source>As-you-type spell checking enabled.</source>
+        <translation>Rechtschreibprüfung während der Eingabe eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>As-you-type spell checking disabled.</source>
+        <translation>Rechtschreibprüfung während der Eingabe ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Too many misspelled words. As-you-type spell checking disabled.</source>
+        <translation>Zu viele falsch geschriebene Wörter. Rechtschreibprüfung während der Eingabe ausgeschaltet.</translation>
+    </message>
+</context>
+<context>
     <name>Orthel::Loader</name>
     <message>
         <source>40</source>
@@ -142,6 +157,21 @@
         <source>%1 (%2)</source>
         <comment>dictionary name; %1 = language name, %2 = country name</comment>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Orthel::SpellCheckDecorator</name>
+    <message>
+        <source>No suggestions for %1</source>
+        <translation>Keine Vorschläge für „%1“</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
     </message>
 </context>
 <context>

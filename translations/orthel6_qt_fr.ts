@@ -27,6 +27,21 @@
     </message>
 </context>
 <context>
+    <name>Orthel::Highlighter</name>
+    <message>
+        <source>As-you-type spell checking enabled.</source>
+        <translation>Vérification orthographique pendant la saisie activée.</translation>
+    </message>
+    <message>
+        <source>As-you-type spell checking disabled.</source>
+        <translation>Vérification orthographique pendant la saisie désactivée.</translation>
+    </message>
+    <message>
+        <source>Too many misspelled words. As-you-type spell checking disabled.</source>
+        <translation>Trop de mots mal orthographiés. Vérification orthographique pendant la saisie désactivée.</translation>
+    </message>
+</context>
+<context>
     <name>Orthel::Loader</name>
     <message>
         <source>40</source>
@@ -142,6 +157,21 @@
         <source>%1 (%2)</source>
         <comment>dictionary name; %1 = language name, %2 = country name</comment>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Orthel::SpellCheckDecorator</name>
+    <message>
+        <source>No suggestions for %1</source>
+        <translation>Aucune suggestion pour «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Ajouter au dictionnaire</translation>
     </message>
 </context>
 <context>
