@@ -10,6 +10,31 @@
     </message>
 </context>
 <context>
+    <name>Orthel::Dialog</name>
+    <message>
+        <source>Check Spelling</source>
+        <comment>@title:window</comment>
+        <translation>Rechtschreibprüfung</translation>
+    </message>
+    <message>
+        <source>Spell check complete.</source>
+        <translation>Rechtschreibprüfung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Spell check stopped.</source>
+        <translation>Rechtschreibprüfung angehalten.</translation>
+    </message>
+    <message>
+        <source>Spell check canceled.</source>
+        <translation>Rechtschreibprüfung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Spell checking in progress…</source>
+        <comment>@info:progress</comment>
+        <translation>Rechtschreibprüfung läuft …</translation>
+    </message>
+</context>
+<context>
     <name>Orthel::Highlighter</name>
     <message>
         <source>As-you-type spell checking enabled.</source>

@@ -10,6 +10,31 @@
     </message>
 </context>
 <context>
+    <name>Orthel::Dialog</name>
+    <message>
+        <source>Check Spelling</source>
+        <comment>@title:window</comment>
+        <translation>Vérification orthographique</translation>
+    </message>
+    <message>
+        <source>Spell check complete.</source>
+        <translation>Vérification orthographique terminée.</translation>
+    </message>
+    <message>
+        <source>Spell check stopped.</source>
+        <translation>Vérification orthographique arrêtée.</translation>
+    </message>
+    <message>
+        <source>Spell check canceled.</source>
+        <translation>Vérification orthographique annulée.</translation>
+    </message>
+    <message>
+        <source>Spell checking in progress…</source>
+        <comment>@info:progress</comment>
+        <translation>Vérification orthographique en cours…</translation>
+    </message>
+</context>
+<context>
     <name>Orthel::Highlighter</name>
     <message>
         <source>As-you-type spell checking enabled.</source>

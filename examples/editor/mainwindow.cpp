@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "mainwindow.h"
 
+#include <backgroundchecker.h>
+#include <dialog.h>
 #include <highlighter.h>
 #include <loader.h>
 #include <spellcheckdecorator.h>
@@ -15,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTextCursor>
 #include <QTextEdit>
 
 MainWindow::MainWindow()
@@ -39,6 +42,7 @@ MainWindow::MainWindow()
     asYouType->setCheckable(true);
     asYouType->setChecked(m_highlighter->isActive());
     connect(asYouType, &QAction::toggled, m_highlighter, &Orthel::Highlighter::setActive);
+    m_toolsMenu->addAction(tr("Check &Spelling..."), this, &MainWindow::checkSpelling);
 
     m_languageLabel = new QLabel(this);
     statusBar()->addPermanentWidget(m_languageLabel);
@@ -76,6 +80,37 @@ QTextEdit *MainWindow::editor() const
 QMenu *MainWindow::toolsMenu() const
 {
     return m_toolsMenu;
+}
+
+void MainWindow::checkSpelling()
+{
+    if (!m_spellDialog) {
+        // One dialog for the window's lifetime: words chosen for "Replace All" stay
+        // chosen in later checks.
+        m_spellDialog = new Orthel::Dialog(new Orthel::BackgroundChecker(this), this);
+        m_spellDialog->showSpellCheckCompletionMessage(true);
+        m_spellDialog->showProgressDialog(500);
+        // Show the word in the document while the user decides.
+        connect(m_spellDialog, &Orthel::Dialog::misspelling, this, [this](const QString &word, int start) {
+            QTextCursor cursor(m_editor->document());
+            cursor.setPosition(start);
+            cursor.setPosition(start + int(word.size()), QTextCursor::KeepAnchor);
+            m_editor->setTextCursor(cursor);
+            m_editor->ensureCursorVisible();
+        });
+        // Offsets count in the text as corrected so far, which is the document's text,
+        // since every replacement is applied as it comes.
+        connect(m_spellDialog, &Orthel::Dialog::replace, this, [this](const QString &oldWord, int start, const QString &newWord) {
+            QTextCursor cursor(m_editor->document());
+            cursor.setPosition(start);
+            cursor.setPosition(start + int(oldWord.size()), QTextCursor::KeepAnchor);
+            if (cursor.selectedText() == oldWord) {
+                cursor.insertText(newWord);
+            }
+        });
+    }
+    m_spellDialog->setBuffer(m_editor->toPlainText());
+    m_spellDialog->show();
 }
 
 void MainWindow::open()

@@ -11,11 +11,12 @@ class QTextEdit;
 
 namespace Orthel
 {
+class Dialog;
 class Highlighter;
 }
 
 // An editor window: a text edit with as-you-type checking, File > Open, and a Tools menu
-// for the spelling commands. The status bar shows what the highlighter announces and the
+// for the spelling commands (as-you-type checking, the spell-check dialog). The status bar shows what the highlighter announces and the
 // language the words are checked in.
 class MainWindow : public QMainWindow
 {
@@ -31,12 +32,17 @@ public:
     // The Tools menu, for the spelling commands.
     QMenu *toolsMenu() const;
 
+    // Tools > Check Spelling...: walks the document's misspellings in the spell-check
+    // dialog and applies each replacement the user makes to the text.
+    void checkSpelling();
+
 private:
     void open();
     void updateLanguage();
 
     QTextEdit *m_editor;
     Orthel::Highlighter *m_highlighter;
+    Orthel::Dialog *m_spellDialog = nullptr;
     QMenu *m_toolsMenu;
     QLabel *m_languageLabel;
 };
