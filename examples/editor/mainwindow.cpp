@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include <backgroundchecker.h>
+#include <configdialog.h>
 #include <dialog.h>
 #include <highlighter.h>
 #include <loader.h>
@@ -43,6 +44,8 @@ MainWindow::MainWindow()
     asYouType->setChecked(m_highlighter->isActive());
     connect(asYouType, &QAction::toggled, m_highlighter, &Orthel::Highlighter::setActive);
     m_toolsMenu->addAction(tr("Check &Spelling..."), this, &MainWindow::checkSpelling);
+    m_toolsMenu->addSeparator();
+    m_toolsMenu->addAction(tr("Spell Checking Se&ttings..."), this, &MainWindow::configureSpelling);
 
     m_languageLabel = new QLabel(this);
     statusBar()->addPermanentWidget(m_languageLabel);
@@ -131,4 +134,14 @@ void MainWindow::updateLanguage()
     const Orthel::Loader *loader = Orthel::Loader::openLoader();
     const QString name = loader ? loader->languageNameForCode(code) : QString();
     m_languageLabel->setText(name.isEmpty() ? code : name);
+}
+
+void MainWindow::configureSpelling()
+{
+    Orthel::ConfigDialog dialog(this);
+    // A new default language applies at once; any other change (ignored words, skipping
+    // words in capitals, detection) shows when the document is highlighted again.
+    connect(&dialog, &Orthel::ConfigDialog::languageChanged, m_highlighter, &Orthel::Highlighter::setCurrentLanguage);
+    connect(&dialog, &Orthel::ConfigDialog::configChanged, m_highlighter, &Orthel::Highlighter::rehighlight);
+    dialog.exec();
 }

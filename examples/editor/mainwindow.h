@@ -36,6 +36,9 @@ public:
     // dialog and applies each replacement the user makes to the text.
     void checkSpelling();
 
+    // Tools > Spell Checking Settings...: edits the configuration shared by all applications.
+    void configureSpelling();
+
 private:
     void open();
     void updateLanguage();
