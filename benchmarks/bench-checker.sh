@@ -4,7 +4,8 @@
 #
 # The checker's speed and memory, all in one run on the same English text:
 #   bench_checker: BackgroundChecker with Hunspell (detection off, then on) against a
-#                  floor that hands QTextBoundaryFinder words straight to Hunspell;
+#                  floor that hands QTextBoundaryFinder words straight to Hunspell, with
+#                  en_US, de_DE and fr_FR only (as root), then with every dictionary;
 #   whole process: orthel-check against `hunspell -d en_US -l` on the same file;
 #   memory:        the peak of orthel-check on an input of 50 MB or more.
 # Usage: bench-checker.sh [BUILD_DIR]
@@ -35,6 +36,35 @@ config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 export XDG_CONFIG_HOME="$config" QT_PLUGIN_PATH="$build/plugins"
 
+# Detection is measured with exactly the dictionaries the target names. As root the
+# checker runs in a mount namespace of its own, where a directory holding only those
+# dictionaries covers /usr/share/hunspell and an empty one covers /usr/share/myspell;
+# nothing outside that process sees the change. Then it runs with every dictionary
+# installed here, for comparison.
+detected="en_US de_DE fr_FR"
+if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
+    mkdir "$config/three" "$config/none"
+    for language in $detected; do
+        for suffix in aff dic; do
+            for dir in /usr/share/hunspell /usr/share/myspell /usr/share/myspell/dicts; do
+                if [ -e "$dir/$language.$suffix" ]; then
+                    cp -L "$dir/$language.$suffix" "$config/three/"
+                    break
+                fi
+            done
+        done
+    done
+    echo "bench-checker: with $detected only"
+    env -u DICPATH -u XDG_DATA_DIRS XDG_DATA_HOME="$config/none" unshare -m sh -c \
+        'mount --bind "$1/three" /usr/share/hunspell && { [ ! -d /usr/share/myspell ] || mount --bind "$1/none" /usr/share/myspell; } && exec "$2" "$3"' \
+        sh "$config" "$build/benchmarks/bench_checker" "$corpus" | tee "$config/three.log" || true
+    if ! grep -q "dictionaries: de_DE en_US fr_FR\$" "$config/three.log"; then
+        echo "bench-checker: the namespace did not leave exactly $detected; the figures above are not the target's"
+    fi
+else
+    echo "bench-checker: measuring detection with only $detected needs root (unshare -m); skipped, see the figures below"
+fi
+echo "bench-checker: with every installed dictionary"
 "$build/benchmarks/bench_checker" "$corpus" | tee "$config/bench.log"
 words=$(sed -n 's/.* code units, \([0-9]*\) words.*/\1/p' "$config/bench.log")
 
