@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using Orthel::TrigramModel;
 using Orthel::TrigramModels;
 
@@ -18,6 +20,9 @@ namespace
 // The five trigrams of "abcdefg", all counted once, hence ranked in code-unit order.
 const QString fiveTrigramText = QStringLiteral("abcdefg");
 const QStringList fiveTrigrams{QStringLiteral("abc"), QStringLiteral("bcd"), QStringLiteral("cde"), QStringLiteral("def"), QStringLiteral("efg")};
+
+// "İab" lowered: U+0130 becomes two code units, so its trigram has four.
+const QString dottedTrigram = QStringLiteral("i\u0307ab");
 
 // A model whose distance to fiveTrigramText is 5 × rank.
 TrigramModel modelAtDistance(int distance)
@@ -108,6 +113,11 @@ private Q_SLOTS:
         QTest::newRow("punctuation and digits kept") << QStringLiteral("1.5") << QStringList{QStringLiteral("1.5")};
         QTest::newRow("tab and newline are white space") << QStringLiteral("a\t\nb") << QStringList();
         QTest::newRow("lone surrogate") << (QStringLiteral("ab") + QChar(0xd800)) << QStringList{QStringLiteral("ab") + QChar(0xd800)};
+        QTest::newRow("dotted capital I lowers to two code units") << QStringLiteral("\u0130ab") << QStringList{dottedTrigram};
+        QTest::newRow("longer trigram ranked among the others") << QStringLiteral("x\u0130ab")
+                                                                << QStringList{dottedTrigram, QStringLiteral("xi\u0307a")};
+        QTest::newRow("surrogate pair lowered as a pair") << (QString::fromUcs4(U"\U00010400") + QStringLiteral("A"))
+                                                          << QStringList{QString::fromUcs4(U"\U00010428") + QStringLiteral("a")};
     }
 
     void orderedTrigrams()
@@ -115,6 +125,36 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QStringList, expected);
         QCOMPARE(Orthel::orderedTrigrams(text), expected);
+    }
+
+    // Every code unit, in both orders, lowered as a string would lower each trigram.
+    void orderedTrigrams_lowersAsStrings()
+    {
+        QString text;
+        for (int unit = 0; unit <= 0xffff; ++unit) {
+            text.append(QChar(char16_t(unit)));
+        }
+        QString reversed = text;
+        std::reverse(reversed.begin(), reversed.end());
+        for (const QString &sample : {text, reversed}) {
+            QHash<QString, int> counts;
+            for (qsizetype i = 0; i + 3 <= sample.size(); ++i) {
+                ++counts[sample.mid(i, 3).toLower()];
+            }
+            QList<std::pair<int, QString>> kept;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+                const QString &trigram = it.key();
+                if (!(trigram.at(1).isSpace() && (trigram.front().isSpace() || trigram.back().isSpace()))) {
+                    kept.append({-it.value(), trigram});
+                }
+            }
+            std::sort(kept.begin(), kept.end());
+            QStringList expected;
+            for (const auto &entry : std::as_const(kept)) {
+                expected.append(entry.second);
+            }
+            QCOMPARE(Orthel::orderedTrigrams(sample), expected);
+        }
     }
 
     void trigramDistance_data()
@@ -126,6 +166,7 @@ private Q_SLOTS:
         QTest::newRow("unknown trigram costs 300 and keeps the index") << QStringList{QStringLiteral("zzz"), fiveTrigrams.at(0)} << 300 + 200;
         QTest::newRow("rank -1 is absent") << QStringList{QStringLiteral("neg")} << 300;
         QTest::newRow("out of order") << QStringList{fiveTrigrams.at(1), fiveTrigrams.at(0)} << 199 + 201;
+        QTest::newRow("trigram of four code units") << QStringList{dottedTrigram, fiveTrigrams.at(0)} << 7 + 199;
     }
 
     void trigramDistance()
@@ -134,6 +175,7 @@ private Q_SLOTS:
         QFETCH(int, expected);
         TrigramModel model = modelAtDistance(1000);
         model.insert(QStringLiteral("neg"), -1);
+        model.insert(dottedTrigram, 7);
         QCOMPARE(Orthel::trigramDistance(ordered, model), expected);
     }
 
