@@ -43,7 +43,9 @@ void BackgroundCheckerPrivate::setText(const QString &text)
 
 void BackgroundCheckerPrivate::queueStep()
 {
-    QMetaObject::invokeMethod(this, "checkNext", Qt::QueuedConnection);
+    // Through the slot's address, not its name: a step per misspelling would otherwise
+    // look the name up in the meta-object every time.
+    QMetaObject::invokeMethod(this, &BackgroundCheckerPrivate::checkNext, Qt::QueuedConnection);
 }
 
 void BackgroundCheckerPrivate::checkNext()

@@ -16,6 +16,8 @@
 #include <QSet>
 #include <QSharedPointer>
 
+#include <algorithm>
+
 namespace Orthel
 {
 namespace
@@ -138,44 +140,90 @@ QString GuessLanguagePrivate::bestDictionaryMatch(const QString &text, const QSt
         return {};
     }
     const QStringList installed = loader->languages();
-    QList<QSharedPointer<SpellerPlugin>> spellers;
+    // Candidates whose speller falls back to the same backend speller share it: each word
+    // is checked once and counts once for every candidate that brought the speller.
+    struct Voter {
+        QSharedPointer<SpellerPlugin> speller;
+        int votes;
+    };
+    QList<Voter> voters;
     for (const QString &candidate : candidates) {
         if (!installed.contains(candidate)) {
             qCWarning(ORTHEL_CORE_LOG) << "Dictionary asked for invalid speller" << candidate;
             continue;
         }
         if (QSharedPointer<SpellerPlugin> speller = loader->cachedSpeller(candidate)) {
-            spellers.append(speller);
-        }
-    }
-    if (spellers.isEmpty()) {
-        return {};
-    }
-
-    QMap<QString, int> hits;
-    WordTokenizer words(text);
-    while (words.hasNext()) {
-        const QString word = words.next().toString();
-        if (!words.isSpellcheckable()) {
-            continue;
-        }
-        for (const QSharedPointer<SpellerPlugin> &speller : std::as_const(spellers)) {
-            if (speller->isCorrect(word)) {
-                ++hits[speller->language()];
+            const auto same = std::find_if(voters.begin(), voters.end(), [&speller](const Voter &voter) {
+                return voter.speller == speller;
+            });
+            if (same != voters.end()) {
+                ++same->votes;
+            } else {
+                voters.append({speller, 1});
             }
         }
     }
-    // Among equal counts the name that sorts first wins: the map is walked in order and
-    // only a higher count replaces the best so far.
-    QString best;
-    int bestCount = 0;
-    for (auto it = hits.cbegin(); it != hits.cend(); ++it) {
-        if (it.value() > bestCount) {
-            best = it.key();
-            bestCount = it.value();
+    if (voters.isEmpty()) {
+        return {};
+    }
+
+    // The words are listed first: knowing how many are left tells when the vote is decided.
+    QStringList words;
+    WordTokenizer tokenizer(text);
+    while (tokenizer.hasNext()) {
+        const Token token = tokenizer.next();
+        if (tokenizer.isSpellcheckable()) {
+            words.append(token.toString());
         }
     }
-    return best;
+
+    // Each language's hits and the votes a word can still give it (several spellers may
+    // answer for one language). Kept in name order, so that the first of equal counts wins.
+    struct Tally {
+        int hits = 0;
+        int votesPerWord = 0;
+    };
+    QMap<QString, Tally> tallies;
+    QList<Tally *> tallyOfVoter;
+    for (const Voter &voter : std::as_const(voters)) {
+        Tally &tally = tallies[voter.speller->language()];
+        tally.votesPerWord += voter.votes;
+        tallyOfVoter.append(&tally);
+    }
+    const auto leader = [&tallies] {
+        auto best = tallies.cend();
+        for (auto it = tallies.cbegin(); it != tallies.cend(); ++it) {
+            if (it->hits > 0 && (best == tallies.cend() || it->hits > best->hits)) {
+                best = it;
+            }
+        }
+        return best;
+    };
+    // The leader has won when no other language could reach it with every remaining word,
+    // or could only draw with it while sorting after it. Stopping then saves the engine
+    // calls and leaves the answer as the full count would give it.
+    const auto decided = [&tallies](QMap<QString, Tally>::const_iterator best, qint64 remaining) {
+        for (auto it = tallies.cbegin(); it != tallies.cend(); ++it) {
+            const qint64 reachable = it->hits + remaining * it->votesPerWord;
+            if (it != best && (reachable > best->hits || (reachable == best->hits && it.key() < best.key()))) {
+                return false;
+            }
+        }
+        return true;
+    };
+
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        for (qsizetype v = 0; v < voters.size(); ++v) {
+            if (voters.at(v).speller->isCorrect(words.at(i))) {
+                tallyOfVoter.at(v)->hits += voters.at(v).votes;
+            }
+        }
+        const auto best = leader();
+        if (best != tallies.cend() && decided(best, words.size() - i - 1)) {
+            return best.key();
+        }
+    }
+    return {};
 }
 
 GuessLanguage::GuessLanguage()
