@@ -98,6 +98,12 @@ private Q_SLOTS:
                                              << QStringLiteral("fr_FR");
         QTest::newRow("tie goes to the name that sorts first")
             << QStringLiteral("hello monde") << QStringList{QStringLiteral("fr_FR"), QStringLiteral("de_DE")} << QStringLiteral("de_DE");
+        QTest::newRow("early lead overtaken") << QStringLiteral("Welt maison chat") << QStringList{QStringLiteral("de_DE"), QStringLiteral("fr_FR")}
+                                              << QStringLiteral("fr_FR");
+        QTest::newRow("lead settled before the last word")
+            << QStringLiteral("maison chat Welt") << QStringList{QStringLiteral("de_DE"), QStringLiteral("fr_FR")} << QStringLiteral("fr_FR");
+        QTest::newRow("a draw won by the name that sorts first is still open")
+            << QStringLiteral("maison hello Welt") << QStringList{QStringLiteral("fr_FR"), QStringLiteral("de_DE")} << QStringLiteral("de_DE");
         QTest::newRow("no word accepted: first suggestion")
             << QStringLiteral("zzz yyy") << QStringList{QStringLiteral("fr_FR"), QStringLiteral("de_DE")} << QStringLiteral("fr_FR");
         QTest::newRow("not installed suggestion never returned") << QStringLiteral("zzz yyy") << QStringList{QStringLiteral("de_AT")} << QString();
