@@ -8,6 +8,8 @@
 #include "settings.h"
 #include "settingsimpl.h"
 
+#include "testfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -24,12 +26,6 @@ QString configurationPath()
 Orthel::SettingsImpl *store()
 {
     return Orthel::Loader::openLoader()->settings();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 }
 
@@ -73,10 +69,7 @@ void SettingsFaultsTest::wrongTypesGiveDefaults()
     contents += "preferredLanguages=" + listValue + '\n';
     contents += ignoreKey.toUtf8() + '=' + listValue + '\n';
     QVERIFY(QDir().mkpath(QFileInfo(configurationPath()).absolutePath()));
-    QFile file(configurationPath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(contents);
-    file.close();
+    QVERIFY(writeFileBytes(configurationPath(), contents));
 
     Orthel::SettingsImpl *settings = store();
     settings->restore();
@@ -95,7 +88,7 @@ void SettingsFaultsTest::wrongTypesGiveDefaults()
     QCOMPARE(settings->currentIgnoreList(), defaultIgnore);
     QVERIFY(!settings->modified());
     // Reading changes nothing in the file.
-    QCOMPARE(readAll(configurationPath()), contents);
+    QCOMPARE(readFileBytes(configurationPath()), contents);
 }
 
 void SettingsFaultsTest::unwritableStorageKeepsValuesAndModified()

@@ -49,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(checked == correct);
         FUZZ_CHECK(checked ? both == QStringList{QStringLiteral("untouched")} : both == suggestions);
     }
-    // A word the session accepted is correct from then on.
-    if ((flags & 4) && speller.addToSession(word)) {
+    // A word the session accepted is correct from then on. Short words only: the session
+    // list lives as long as the process, and long fuzzing runs would fill it.
+    if ((flags & 4) && word.size() <= 32 && speller.addToSession(word)) {
         FUZZ_CHECK(speller.isCorrect(word));
     }
     if ((flags & 8) && !word.isEmpty()) {

@@ -94,30 +94,34 @@ def trigram_models():
     seed('odd-names', 0, 'a\ud800bc', models_file({'': {'a\ud800b': 0}, 'x\x00y': {'': 1}}))
 
 
-def guess_language():
-    def seed(name, flags, text):
-        write('fuzz_guesslanguage', name, bytes([flags]) + u16(text))
+def flags_and_text(target, seeds):
+    """Targets that read one flag byte, then all the rest as UTF-16."""
+    for name, flags, text in seeds:
+        write(target, name, bytes([flags]) + u16(text))
 
-    seed('english', 0x81, 'The weather is fine and the sky is blue today.')
-    seed('german', 0x82, 'Der Himmel ist heute blau und das Wetter ist schön.')
-    seed('russian', 0x84, 'Сегодня небо голубое и погода хорошая.')
-    seed('greek', 0x88, 'Ο ουρανός είναι μπλε και ο καιρός καλός.')
-    seed('mixed-scripts', 0xff, 'and и και und the в')
-    seed('no-trigrams', 0x7f, 'und')
-    seed('odd-units', 0x80, 'the\ud800and\x00der\udc00 \U0001F600 и')
+
+def guess_language():
+    flags_and_text('fuzz_guesslanguage', [
+        ('english', 0x81, 'The weather is fine and the sky is blue today.'),
+        ('german', 0x82, 'Der Himmel ist heute blau und das Wetter ist schön.'),
+        ('russian', 0x84, 'Сегодня небо голубое и погода хорошая.'),
+        ('greek', 0x88, 'Ο ουρανός είναι μπλε και ο καιρός καλός.'),
+        ('mixed-scripts', 0xff, 'and и και und the в'),
+        ('no-trigrams', 0x7f, 'und'),
+        ('odd-units', 0x80, 'the\ud800and\x00der\udc00 \U0001F600 и'),
+    ])
 
 
 def hunspell():
-    def seed(name, flags, word):
-        write('fuzz_hunspell', name, bytes([flags]) + u16(word))
-
-    seed('utf8-known', 0x02, 'orthelfixtureword')
-    seed('utf8-misspelled', 0x0e, 'orthelfixturwod')
-    seed('latin1-known', 0x03, 'cafés')
-    seed('latin1-not-encodable', 0x03, 'Łódź')
-    seed('apostrophe', 0x02, 'don\u2019t')
-    seed('xml-request', 0x02, '<?xml version="1.0"?><query type="analyze"><word>café</word></query>')
-    seed('odd-units', 0x07, 'caf\ud800\x00é')
+    flags_and_text('fuzz_hunspell', [
+        ('utf8-known', 0x02, 'orthelfixtureword'),
+        ('utf8-misspelled', 0x0e, 'orthelfixturwod'),
+        ('latin1-known', 0x03, 'cafés'),
+        ('latin1-not-encodable', 0x03, 'Łódź'),
+        ('apostrophe', 0x02, 'don\u2019t'),
+        ('xml-request', 0x02, '<?xml version="1.0"?><query type="analyze"><word>café</word></query>'),
+        ('odd-units', 0x07, 'caf\ud800\x00é'),
+    ])
 
 
 if __name__ == '__main__':

@@ -9,6 +9,7 @@
 #include "spellerplugin.h"
 
 #include "test-config.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,12 +38,6 @@ QString personalPath()
     return dataDirectory() + QStringLiteral("/personal/en_US.dic");
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A personal dictionary as an editor on another system might leave it.
 const QByteArray handWritten = QByteArray("\xef\xbb\xbf" "orthelbomword\r\n\r\n\n  orthelcrlfword  \r\n"
                                           "orthelbad\xff\xfeword\r\n\t\r\n"
@@ -67,10 +62,7 @@ private:
 void HunspellFaultsTest::initTestCase()
 {
     QVERIFY(QDir().mkpath(QFileInfo(personalPath()).absolutePath()));
-    QFile file(personalPath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(handWritten), handWritten.size());
-    file.close();
+    QVERIFY(writeFileBytes(personalPath(), handWritten));
     m_speller = newSpeller(QStringLiteral("en_US"));
     if (!m_speller) {
         QSKIP("The Hunspell backend or Debian's en_US dictionary (hunspell-en-us) is missing");
@@ -89,7 +81,7 @@ void HunspellFaultsTest::handWrittenPersonalDictionaryIsRead()
 void HunspellFaultsTest::addKeepsEveryLineOfAHandWrittenFile()
 {
     QVERIFY(m_speller->addToPersonal(QStringLiteral("orthelnewword")));
-    const QList<QByteArray> lines = readAll(personalPath()).split('\n');
+    const QList<QByteArray> lines = readFileBytes(personalPath()).split('\n');
     // Rewritten in the file's own form: one word a line, the unreadable line kept as it was.
     QCOMPARE(lines,
              (QList<QByteArray>{"orthelbomword", "orthelcrlfword", "orthelbad\xff\xfeword", "orthellastword", "orthelnewword", QByteArray()}));
@@ -102,13 +94,10 @@ void HunspellFaultsTest::unwritablePersonalDictionaryRefusesAndKeepsEarlierWords
 {
     // Running as root defeats permissions: a plain file where the data directory belongs
     // makes the dictionary's directory impossible to reach, whoever runs the test.
-    const QByteArray before = readAll(personalPath());
+    const QByteArray before = readFileBytes(personalPath());
     const QString aside = dataDirectory() + QStringLiteral(".aside");
     QVERIFY(QDir().rename(dataDirectory(), aside));
-    {
-        QFile blocker(dataDirectory());
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(writeFileBytes(dataDirectory(), QByteArray()));
     QVERIFY(!m_speller->addToPersonal(QStringLiteral("orthelrefusedword")));
     QVERIFY(!m_speller->isCorrect(QStringLiteral("orthelrefusedword")));
     QVERIFY(m_speller->isCorrect(QStringLiteral("orthelnewword")));
@@ -116,7 +105,7 @@ void HunspellFaultsTest::unwritablePersonalDictionaryRefusesAndKeepsEarlierWords
 
     QVERIFY(QFile::remove(dataDirectory()));
     QVERIFY(QDir().rename(aside, dataDirectory()));
-    QCOMPARE(readAll(personalPath()), before);
+    QCOMPARE(readFileBytes(personalPath()), before);
     // A speller made now still finds the earlier words on disk.
     QVERIFY(newSpeller(QStringLiteral("en_US"))->isCorrect(QStringLiteral("orthelnewword")));
 }
