@@ -124,8 +124,21 @@ def hunspell():
     ])
 
 
+def orthelcheck_input():
+    def seed(name, chunk, data):
+        write('fuzz_orthelcheck_input', name, struct.pack('>H', chunk - 1) + data)
+
+    seed('plain', 3, 'the cat sat on the mat\n\nand so on\n'.encode())
+    seed('bom-and-multibyte', 1, b'\xef\xbb\xbf' + 'Größe café 日本 \U0001F600\n'.encode())
+    seed('bom-cut', 2, b'\xef\xbb\xbfok')
+    seed('invalid', 2, b'ok \xff\xfe \xc3 \xed\xa0\x80 cut\xe2\x82')
+    seed('nul-and-controls', 5, b'a\x00b\x01c\x1b[0m\r\n')
+    seed('paragraphs', 7, 'Größe.\n\nNächste \U0001F600 Zeile\n'.encode())
+
+
 if __name__ == '__main__':
     tokenizers()
     trigram_models()
     guess_language()
     hunspell()
+    orthelcheck_input()
