@@ -32,9 +32,10 @@ private Q_SLOTS:
         // Only the French dictionary knows these words, so odd characters around them
         // must not keep the vote from finding it.
         const QString maison = QStringLiteral("maison");
-        QTest::newRow("lone surrogates") << QString(QChar(0xd800) + maison + QChar(0xdc00) + QStringLiteral(" chat ") + QChar(0xdbff)) << QStringLiteral("fr_FR");
-        QTest::newRow("NUL and control characters")
-            << QString(maison + QChar(0) + QStringLiteral("\x01\x1b\x7f chat") + QChar(0x85) + QChar(0x2028) + QChar(0xfeff)) << QStringLiteral("fr_FR");
+        QTest::newRow("lone surrogates") << QString(QChar(0xd800) + maison + QChar(0xdc00) + QStringLiteral(" chat ") + QChar(0xdbff))
+                                         << QStringLiteral("fr_FR");
+        QTest::newRow("NUL and control characters") << QString(maison + QChar(0) + QStringLiteral("\x01\x1b\x7f chat") + QChar(0x85) + QChar(0x2028)
+            + QChar(0xfeff)) << QStringLiteral("fr_FR");
         QTest::newRow("only control characters") << QString(QStringLiteral("\x01\x02\x03\x04\x05\x06") + QChar(0)) << QStringLiteral("de_DE");
         QTest::newRow("only surrogates") << QString(QChar(0xd800) + QString(QChar(0xdc01)) + QChar(0xdfff) + QChar(0xd800)) << QStringLiteral("de_DE");
         QTest::newRow("word of 100,000 letters") << QString(100000, QLatin1Char('x')) << QStringLiteral("de_DE");
@@ -52,7 +53,6 @@ private Q_SLOTS:
         // The guesser works on the caller's text and leaves it as it was.
         QCOMPARE(text, original);
     }
-
 };
 
 QTEST_GUILESS_MAIN(GuessFaultsTest)

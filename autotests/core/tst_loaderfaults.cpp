@@ -75,7 +75,11 @@ void LoaderFaultsTest::initTestCase()
     const QString directory = m_base.path() + QStringLiteral("/vf6/orthel/");
     QVERIFY(QDir().mkpath(directory));
     QVERIFY(writeFileBytes(directory + QStringLiteral("aa-random.so"), randomBytes(1, 4096)));
-    QVERIFY(writeFileBytes(directory + QStringLiteral("ab-elf-junk.so"), QByteArray("\x7f" "ELF\x02\x01\x01", 7) + randomBytes(2, 4096)));
+    QVERIFY(writeFileBytes(directory + QStringLiteral("ab-elf-junk.so"),
+        QByteArray("\x7f"
+                   "ELF\x02\x01\x01",
+            7)
+            + randomBytes(2, 4096)));
     QVERIFY(writeFileBytes(directory + QStringLiteral("ac-empty.so"), QByteArray()));
     QVERIFY(QDir().mkpath(directory + QStringLiteral("ad-directory.so")));
     const QStringList plugins = QDir(built).entryList(QDir::Files);

@@ -61,7 +61,7 @@ void SettingsFaultsTest::wrongTypesGiveDefaults()
     const QString ignoreKey = QStringLiteral("ignore_") + Orthel::Settings::defaultDefaultLanguage();
     QByteArray contents = "[General]\n";
     for (const char *key : {"checkUppercase", "skipRunTogether", "backgroundCheckerEnabled", "checkerEnabledByDefault", "autodetectLanguage",
-                            "Orthel_AsYouTypeDisablePercentage", "Orthel_AsYouTypeDisableWordCount"}) {
+             "Orthel_AsYouTypeDisablePercentage", "Orthel_AsYouTypeDisableWordCount"}) {
         contents += key + QByteArray("=") + flagValue + '\n';
     }
     contents += "defaultClient=" + textValue + '\n';

@@ -339,7 +339,7 @@ private Q_SLOTS:
 
         Orthel::trigramModels() = TrigramModels{{QStringLiteral("odd"), model}, {QStringLiteral("plain"), TrigramModel{{QStringLiteral("abc"), 5}}}};
         QCOMPARE(Orthel::rankByTrigrams(QStringLiteral("abc"), {QStringLiteral("odd"), QStringLiteral("plain")}, 1, 0.1).value(0),
-                 distance > 5 ? QStringLiteral("plain") : QStringLiteral("odd"));
+            distance > 5 ? QStringLiteral("plain") : QStringLiteral("odd"));
         Orthel::trigramModels().clear();
     }
 

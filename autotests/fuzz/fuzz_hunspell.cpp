@@ -24,9 +24,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     discardMessages();
     const QString data = QStringLiteral(FUZZ_DATA_DIR);
-    utf8Speller.reset(HunspellSpeller::create(QStringLiteral("en_US"), data + QStringLiteral("/dicpath/en_US.aff"), data + QStringLiteral("/dicpath/en_US.dic")));
-    latin1Speller.reset(HunspellSpeller::create(QStringLiteral("qaa"), data + QStringLiteral("/dictionaries/qaa-latin1.aff"),
-                                                data + QStringLiteral("/dictionaries/qaa-latin1.dic")));
+    utf8Speller.reset(
+        HunspellSpeller::create(QStringLiteral("en_US"), data + QStringLiteral("/dicpath/en_US.aff"), data + QStringLiteral("/dicpath/en_US.dic")));
+    latin1Speller.reset(HunspellSpeller::create(
+        QStringLiteral("qaa"), data + QStringLiteral("/dictionaries/qaa-latin1.aff"), data + QStringLiteral("/dictionaries/qaa-latin1.dic")));
     FUZZ_CHECK(utf8Speller && latin1Speller);
     return 0;
 }

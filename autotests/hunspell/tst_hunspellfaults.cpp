@@ -39,7 +39,8 @@ QString personalPath()
 }
 
 // A personal dictionary as an editor on another system might leave it.
-const QByteArray handWritten = QByteArray("\xef\xbb\xbf" "orthelbomword\r\n\r\n\n  orthelcrlfword  \r\n"
+const QByteArray handWritten = QByteArray("\xef\xbb\xbf"
+                                          "orthelbomword\r\n\r\n\n  orthelcrlfword  \r\n"
                                           "orthelbad\xff\xfeword\r\n\t\r\n"
                                           "orthellastword");
 }
@@ -83,8 +84,7 @@ void HunspellFaultsTest::addKeepsEveryLineOfAHandWrittenFile()
     QVERIFY(m_speller->addToPersonal(QStringLiteral("orthelnewword")));
     const QList<QByteArray> lines = readFileBytes(personalPath()).split('\n');
     // Rewritten in the file's own form: one word a line, the unreadable line kept as it was.
-    QCOMPARE(lines,
-             (QList<QByteArray>{"orthelbomword", "orthelcrlfword", "orthelbad\xff\xfeword", "orthellastword", "orthelnewword", QByteArray()}));
+    QCOMPARE(lines, (QList<QByteArray>{"orthelbomword", "orthelcrlfword", "orthelbad\xff\xfeword", "orthellastword", "orthelnewword", QByteArray()}));
     for (const char *word : {"orthelbomword", "orthelcrlfword", "orthellastword", "orthelnewword"}) {
         QVERIFY2(m_speller->isCorrect(QString::fromLatin1(word)), word);
     }

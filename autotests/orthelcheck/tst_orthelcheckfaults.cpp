@@ -29,7 +29,8 @@ void OrthelCheckFaultsTest::oddInput_data()
     // U+D800 and U+DC00 written as UTF-8: not valid, each byte one U+FFFD.
     QTest::newRow("encoded lone surrogates") << QByteArray("\xed\xa0\x80 mat \xed\xb0\x80kat\n") << QByteArray("<stdin>:1:12: kat") << true;
     QTest::newRow("word of 100,000 letters") << QByteArray(100000, 'e') + " kat" << QByteArray("<stdin>:1:100002: kat") << false;
-    QTest::newRow("ten megabyte line") << QByteArray(10 << 20, 'x') + " kat" << "<stdin>:1:" + QByteArray::number((10 << 20) + 2) + ": kat" << false;
+    QTest::newRow("ten megabyte line") << QByteArray(10 << 20, 'x') + " kat"
+                                       << "<stdin>:1:" + QByteArray::number((10 << 20) + 2) + ": kat" << false;
 }
 
 void OrthelCheckFaultsTest::oddInput()
