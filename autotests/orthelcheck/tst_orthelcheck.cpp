@@ -274,7 +274,11 @@ private Q_SLOTS:
         QCOMPARE(getrusage(RUSAGE_CHILDREN, &usage), 0);
         const long peakMegabytes = usage.ru_maxrss / 1024;
         qInfo("peak memory of orthel-check on %lld MB: %ld MB", file.size() >> 20, peakMegabytes);
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer keeps freed memory in quarantine (256 MB) and adds its shadow,
+        // so in a sanitized build the figure says nothing about the tool.
         QVERIFY2(peakMegabytes < 200, QByteArray::number(qlonglong(peakMegabytes)).constData());
+#endif
     }
 
     // The main job as the sample shows it: Hunspell, English and German dictionaries.
