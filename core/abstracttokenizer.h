@@ -117,6 +117,8 @@ public:
      * after @p position move with the change, so the walk continues with the token
      * that followed the replaced one, at its new position. A position outside the
      * buffer changes nothing; a length reaching past the end is cut at the end.
+     * Tokens that lay wholly inside the removed text leave the walk; of a token the
+     * removal cut into, the part after it is walked, right after @p newWord.
      */
     virtual void replace(int position, int len, const QString &newWord) = 0;
 

@@ -50,11 +50,29 @@ void BoundaryTokenizerPrivate::replace(int position, int len, const QString &new
         return;
     }
     const int delta = len - int(newWord.size());
-    auto first = std::upper_bound(spans.begin(), spans.end(), position, [](int pos, const TextSpan &span) {
+    const int removedEnd = position + len;
+    const auto first = std::upper_bound(spans.begin(), spans.end(), position, [](int pos, const TextSpan &span) {
         return pos < span.start;
     });
-    for (; first != spans.end(); ++first) {
-        first->start -= delta;
+    // A span that began inside the removed text lost its start with it; shifted by
+    // delta it would begin before the replacement, even before the buffer. What is
+    // left of it begins right after the new text; a span removed whole leaves the walk.
+    qsizetype index = first - spans.begin();
+    while (index < spans.size() && spans.at(index).start < removedEnd) {
+        TextSpan &span = spans[index];
+        const int left = span.start + span.length - removedEnd;
+        if (left > 0) {
+            span = {position + int(newWord.size()), left};
+            ++index;
+            continue;
+        }
+        spans.removeAt(index);
+        if (index <= cursor) {
+            --cursor;
+        }
+    }
+    for (; index < spans.size(); ++index) {
+        spans[index].start -= delta;
     }
 }
 

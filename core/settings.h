@@ -8,22 +8,134 @@
 #include <QObject>
 #include <QStringList>
 
+class QAbstractListModel;
+
 namespace Orthel
 {
+class SettingsPrivate;
+
 /**
- * The user's spell-checking configuration as seen by applications.
+ * The user's spell-checking configuration as seen by applications, configuration
+ * widgets and QML.
+ *
+ * A Settings object keeps no values of its own: every getter reads and every setter
+ * writes the process's one settings store (Loader::settings()), so all Settings
+ * objects of a process always show the same values. A setter that changes something
+ * emits the property's change signal and modifiedChanged(); only the object through
+ * which the change was made emits. Changes become persistent with save().
+ *
+ * \code
+ * Orthel::Settings settings;
+ * settings.setSkipUppercase(true);
+ * settings.setPreferredLanguages({QStringLiteral("de_DE"), QStringLiteral("en_US")});
+ * settings.save();
+ * \endcode
  *
  * The static functions give the values a key takes when the stored configuration
  * does not have it; the settings store falls back to them at every restore, and
  * configuration forms use them to offer a reset.
  *
+ * When the loader is already gone (a Settings object used while the process tears
+ * the library down), getters give false, empty strings and empty lists, and setters
+ * change nothing.
+ *
  * \since 0.1
- * \sa SettingsImpl
+ * \sa SettingsImpl, Loader
  */
 class ORTHELCORE_EXPORT Settings : public QObject
 {
     Q_OBJECT
+    /// Skip words written all in capitals (the store keeps the opposite, "checkUppercase").
+    Q_PROPERTY(bool skipUppercase READ skipUppercase WRITE setSkipUppercase NOTIFY skipUppercaseChanged)
+    /// Detect the language of each sentence or text block.
+    Q_PROPERTY(bool autodetectLanguage READ autodetectLanguage WRITE setAutodetectLanguage NOTIFY autodetectLanguageChanged)
+    /// Checking as you type is available.
+    Q_PROPERTY(bool backgroundCheckerEnabled READ backgroundCheckerEnabled WRITE setBackgroundCheckerEnabled NOTIFY backgroundCheckerEnabledChanged)
+    /// Checking as you type starts switched on.
+    Q_PROPERTY(bool checkerEnabledByDefault READ checkerEnabledByDefault WRITE setCheckerEnabledByDefault NOTIFY checkerEnabledByDefaultChanged)
+    /// Skip words run together.
+    Q_PROPERTY(bool skipRunTogether READ skipRunTogether WRITE setSkipRunTogether NOTIFY skipRunTogetherChanged)
+    /// The ignore list of the default language, sorted, each word once.
+    Q_PROPERTY(QStringList currentIgnoreList READ currentIgnoreList WRITE setCurrentIgnoreList NOTIFY currentIgnoreListChanged)
+    /// The codes the user marked as preferred, in the order given.
+    Q_PROPERTY(QStringList preferredLanguages READ preferredLanguages WRITE setPreferredLanguages NOTIFY preferredLanguagesChanged)
+    /// The code used when a speller is asked for no particular language.
+    Q_PROPERTY(QString defaultLanguage READ defaultLanguage WRITE setDefaultLanguage NOTIFY defaultLanguageChanged)
+    /// The installed dictionaries as a list model, made on first use and owned by this object.
+    Q_PROPERTY(QAbstractListModel *dictionaryModel READ dictionaryModel CONSTANT)
+    /// Some value changed since the store was last saved.
+    Q_PROPERTY(bool modified READ modified NOTIFY modifiedChanged)
+
 public:
+    /// A face of the process's settings store; @p parent may be null (as the QML engine makes it).
+    explicit Settings(QObject *parent = nullptr);
+    ~Settings() override;
+
+    /// Makes words written all in capitals skipped (@p skip true) or checked.
+    void setSkipUppercase(bool skip);
+    bool skipUppercase() const;
+
+    void setAutodetectLanguage(bool autodetect);
+    bool autodetectLanguage() const;
+
+    void setBackgroundCheckerEnabled(bool enabled);
+    bool backgroundCheckerEnabled() const;
+
+    void setCheckerEnabledByDefault(bool enabled);
+    bool checkerEnabledByDefault() const;
+
+    void setSkipRunTogether(bool skip);
+    bool skipRunTogether() const;
+
+    /**
+     * Replaces the ignore list of the default language by @p ignores (duplicates
+     * collapse). Counts as a change whenever @p ignores differs from
+     * currentIgnoreList() element by element, so an unsorted list or one with
+     * duplicates always emits, even when it holds the same words. An empty list
+     * empties the ignore list.
+     */
+    void setCurrentIgnoreList(const QStringList &ignores);
+    QStringList currentIgnoreList() const;
+
+    /**
+     * Stores @p lang as the preferred languages, unvalidated; nothing happens when it
+     * equals the current list. Emits modifiedChanged() before preferredLanguagesChanged().
+     */
+    void setPreferredLanguages(const QStringList &lang);
+    QStringList preferredLanguages() const;
+
+    /**
+     * Makes @p lang the default language. Nothing happens, and nothing is emitted,
+     * when @p lang already is the default or no backend serves it.
+     */
+    void setDefaultLanguage(const QString &lang);
+    QString defaultLanguage() const;
+
+    /**
+     * Makes @p client the default backend; emits also when it already is the default.
+     * Nothing happens when no loaded backend has that name.
+     */
+    void setDefaultClient(const QString &client);
+    /// The name of the backend used when none is asked for; empty for none.
+    QString defaultClient() const;
+
+    /// The names of the loaded backends, in the order of registration.
+    QStringList clients() const;
+
+    /// Whether some value changed since the store was last saved.
+    bool modified() const;
+
+    /**
+     * The installed dictionaries: one row per dictionary, ordered by display name,
+     * with its code, whether it is preferred and whether it is the default language.
+     * Checking or unchecking a row changes preferredLanguages(). The model is made on
+     * the first call, owned by this object, and not refreshed later.
+     */
+    QAbstractListModel *dictionaryModel();
+
+    /// Writes the configuration to storage; emits modifiedChanged() also when nothing was modified.
+    Q_INVOKABLE void save();
+
     /// Whether words written all in capitals are skipped by default: false, so they are checked.
     static bool defaultSkipUppercase();
 
@@ -50,6 +162,23 @@ public:
      * to be flagged as misspelled, among them "Orthel" and "Qt".
      */
     static QStringList defaultIgnoreList();
+
+Q_SIGNALS:
+    void skipUppercaseChanged();
+    void autodetectLanguageChanged();
+    void backgroundCheckerEnabledChanged();
+    void defaultClientChanged();
+    void defaultLanguageChanged();
+    void preferredLanguagesChanged();
+    void skipRunTogetherChanged();
+    void checkerEnabledByDefaultChanged();
+    void currentIgnoreListChanged();
+    /// Emitted by this object's own setters and save() only, not when the store's flag changes elsewhere.
+    void modifiedChanged();
+
+private:
+    SettingsPrivate *const d;
+    Q_DISABLE_COPY(Settings)
 };
 }
 

@@ -203,7 +203,8 @@ int trigramDistance(const QStringList &ordered, const TrigramModel &model)
             continue;
         }
         ++index;
-        distance += std::abs(index - *found);
+        // A damaged model may hold any rank; in int, index - INT_MIN would overflow.
+        distance += std::abs(qint64(index) - *found);
         if (index == trigramModelSize - 1) {
             break;
         }

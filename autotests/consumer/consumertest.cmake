@@ -4,7 +4,7 @@
 # Installs the build tree into a fresh prefix, builds the consumer project against the
 # installed package and runs it with a test backend.
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DPLUGIN_BASE=... -DGENERATOR=...
-#       -DCXX_COMPILER=... -DQT_DIR=... -P consumertest.cmake
+#       -DCXX_COMPILER=... -DQT_DIR=... [-DCXX_FLAGS=...] -P consumertest.cmake
 foreach(var BUILD_DIR WORK_DIR SOURCE_DIR PLUGIN_BASE GENERATOR CXX_COMPILER QT_DIR)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "${var} is not set")
@@ -27,7 +27,8 @@ file(MAKE_DIRECTORY "${home}")
 
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${consumer_build}" -G "${GENERATOR}"
-    "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_PREFIX_PATH=${prefix}" "-DQt6_DIR=${QT_DIR}")
+    "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_PREFIX_PATH=${prefix}" "-DQt6_DIR=${QT_DIR}"
+    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CXX_FLAGS}")
 
 # The package must come from the prefix, not from the build tree or the system.
 file(STRINGS "${consumer_build}/CMakeCache.txt" orthel_dir REGEX "^Orthel_DIR:")

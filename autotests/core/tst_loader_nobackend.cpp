@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "loader.h"
+#include "settings.h"
 #include "settingsimpl.h"
 #include "speller.h"
 #include "spellerplugin.h"
 #include "test-config.h"
 
+#include <QAbstractListModel>
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -133,6 +135,25 @@ private Q_SLOTS:
         const Orthel::Speller speller(QStringLiteral("de_DE"));
         const QMap<QString, QString> expected{{QStringLiteral("Deutsch (Deutschland)"), QStringLiteral("de_DE")}};
         QCOMPARE(speller.preferredDictionaries(), expected);
+    }
+
+    void settings_withoutBackends()
+    {
+        Orthel::Settings settings;
+        QSignalSpy modified(&settings, &Orthel::Settings::modifiedChanged);
+        QVERIFY(settings.clients().isEmpty());
+        const QString language = settings.defaultLanguage();
+        settings.setDefaultLanguage(QStringLiteral("en_US"));
+        settings.setDefaultClient(QStringLiteral("Test"));
+        QCOMPARE(modified.size(), 0);
+        QCOMPARE(settings.defaultLanguage(), language);
+
+        // The model's speller asks for the default language, then falls back.
+        QTest::ignoreMessage(QtWarningMsg, "No language dictionaries for the language: \"en_US\"");
+        const QAbstractListModel *model = settings.dictionaryModel();
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(model->roleNames().size(), 5);
+        QCOMPARE(model->roleNames().value(Qt::UserRole + 2), QByteArray("isPreferred"));
     }
 };
 

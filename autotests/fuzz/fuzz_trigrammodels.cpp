@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
+// The trigram model reader on arbitrary bytes as the model file, and the ranking of
+// texts against whatever models it accepted (ranks of any value, names of any text).
+
+#include "fuzzinput.h"
+#include "quietlog.h"
+
+#include "trigrammodels_p.h"
+
+#include <QDataStream>
+#include <QTemporaryDir>
+
+using namespace Orthel;
+
+namespace
+{
+QTemporaryDir *workDirectory()
+{
+    static QTemporaryDir dir;
+    return &dir;
+}
+
+void rank(const TrigramModels &models, const QString &text)
+{
+    const QStringList languages = models.keys();
+    const QStringList ordered = orderedTrigrams(text);
+    for (const TrigramModel &model : models) {
+        FUZZ_CHECK(trigramDistance(ordered, model) >= 0);
+    }
+    const QStringList ranked = rankByTrigrams(text, languages, 5, 0.1);
+    FUZZ_CHECK(ranked.size() <= 5);
+    for (const QString &language : ranked) {
+        FUZZ_CHECK(models.contains(language));
+    }
+}
+}
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    discardMessages();
+    FUZZ_CHECK(workDirectory()->isValid());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzInput input(data, size);
+    const uint8_t flags = input.byte();
+    const QString text = input.utf16(64);
+    const QByteArray file = input.rest();
+
+    // Through the loader's own path (the test hook), now and then: a file per input is slow.
+    if (flags & 0x80) {
+        const QString path = workDirectory()->filePath(QStringLiteral("trigrams.map"));
+        QFile out(path);
+        FUZZ_CHECK(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(file) == file.size());
+        out.close();
+        setTrigramModelFile(path);
+        loadTrigramModels({QStringLiteral("en_US"), QStringLiteral("de_DE")});
+        rank(trigramModels(), text);
+        setTrigramModelFile(QString());
+        return 0;
+    }
+
+    QDataStream stream(file);
+    // Both container-size encodings: the 64-bit one is read only from Qt 6.7 streams on.
+    if (flags & 1) {
+        stream.setVersion(22);
+    }
+    TrigramModels models{{QStringLiteral("stale"), TrigramModel{{QStringLiteral("abc"), 0}}}};
+    readTrigramModels(stream, models);
+    // A damaged file leaves nothing behind, not a half-read table.
+    if (stream.status() != QDataStream::Ok) {
+        FUZZ_CHECK(models.isEmpty());
+    }
+    trigramModels() = models;
+    rank(models, text);
+    // Texts made of the models' own trigrams share something with them and reach the gap walk.
+    QString known = text;
+    for (const TrigramModel &model : std::as_const(models)) {
+        for (auto it = model.cbegin(); it != model.cend() && known.size() < 4096; ++it) {
+            known += it.key();
+        }
+    }
+    rank(models, known);
+    trigramModels().clear();
+    return 0;
+}

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Orthel developers
+# SPDX-License-Identifier: LGPL-2.1-or-later
+#
+# Writes the seed inputs of corpus/<target>/ in the byte layout the targets read
+# (FuzzInput in fuzzinput.h). Inputs named regression-* are kept findings, not seeds;
+# this script leaves them alone. Run from anywhere: make-seeds.py
+import os
+import struct
+
+here = os.path.dirname(os.path.abspath(__file__))
+
+
+def u16(text):
+    return text.encode('utf-16-be', 'surrogatepass')
+
+
+def units(text):
+    return len(u16(text)) // 2
+
+
+def number(value, limit):
+    """FuzzInput::number(limit) reads this as value, for -limit <= value <= 2 * limit."""
+    return struct.pack('>H', value + limit)
+
+
+def short_text(text):
+    """FuzzInput::utf16(n) for n < 256: a length byte, then the code units."""
+    return bytes([units(text)]) + u16(text)
+
+
+def long_text(text):
+    """FuzzInput::utf16(n) for n >= 256: a length word, then the code units."""
+    return struct.pack('>H', units(text)) + u16(text)
+
+
+def write(target, name, data):
+    directory = os.path.join(here, 'corpus', target)
+    os.makedirs(directory, exist_ok=True)
+    with open(os.path.join(directory, name), 'wb') as seed:
+        seed.write(data)
+
+
+def tokenizers():
+    NEXT, REPLACE, SETBUF, WALK = bytes([0]), bytes([4]), bytes([6]), bytes([7])
+
+    def seed(name, flags, text, ops=b''):
+        write('fuzz_tokenizers', name, bytes([flags]) + long_text(text) + ops)
+
+    t = 'the teh cat'
+    seed('words-replace', 0, t, NEXT + NEXT + REPLACE + number(4, units(t)) + number(3, 16) + short_text('them') + WALK)
+    seed('words-address', 0, 'mail me@example.org or see https://example.org/x now', WALK)
+    seed('words-uppercase', 2, 'NASA ÉTÉ MP3 NaSA ǅemal 3rd a', WALK)
+    t = 'One. Two? Three! Ünd vier.\nFünf'
+    seed('sentences-replace', 1, t, NEXT + REPLACE + number(0, units(t)) + number(5, 16) + short_text('Eins. Zwei.') + WALK)
+    seed('words-odd-units', 0, 'a\ud800b \udc00c \U00010437x \U0001F600 \x00nul\x07bell end', WALK)
+    seed('words-thai-cjk', 0, 'ภาษาไทยง่ายนิดเดียว 日本語のテキストです', WALK)
+    seed('words-setbuffer', 0, 'first@host', NEXT + SETBUF + short_text('second word') + WALK)
+
+
+def qstring(text):
+    """A QString in a QDataStream: a byte length, then big-endian UTF-16."""
+    data = u16(text)
+    return struct.pack('>I', len(data)) + data
+
+
+def models_file(models, extended=False):
+    """A serialised QHash<QString, QHash<QString, int>>, as the model file holds it."""
+    def count(n):
+        return struct.pack('>Iq', 0xFFFFFFFE, n) if extended else struct.pack('>I', n)
+    data = count(len(models))
+    for language, trigrams in models.items():
+        data += qstring(language) + count(len(trigrams))
+        for trigram, rank in trigrams.items():
+            data += qstring(trigram) + struct.pack('>i', rank)
+    return data
+
+
+def trigram_models():
+    english = {'the': 0, 'he ': 1, ' th': 2, 'and': 3, 'nd ': 4, ' an': 5}
+    german = {'der': 0, 'er ': 1, ' de': 2, 'ie ': 3, 'die': 4, 'und': 5}
+    both = models_file({'en_US': english, 'de_DE': german})
+
+    def seed(name, flags, text, file):
+        write('fuzz_trigrammodels', name, bytes([flags]) + short_text(text) + file)
+
+    seed('two-models', 0, 'the other day and then', both)
+    seed('two-models-through-file', 0x80, 'die andere Seite der Welt', both)
+    seed('extended-counts', 1, 'and the', models_file({'en_US': english}, extended=True))
+    seed('odd-ranks', 0, 'the and the', models_file({'en_US': {'the': -1, 'and': -2147483648, 'he ': 2147483647, 'nd ': 299}}))
+    seed('truncated', 0, 'the end', both[:len(both) // 2])
+    seed('huge-count', 0x80, 'the end', struct.pack('>I', 0xFFFFFFF0) + both[4:])
+    seed('null-container', 0, 'the end', struct.pack('>I', 0xFFFFFFFF))
+    seed('odd-names', 0, 'a\ud800bc', models_file({'': {'a\ud800b': 0}, 'x\x00y': {'': 1}}))
+
+
+def guess_language():
+    def seed(name, flags, text):
+        write('fuzz_guesslanguage', name, bytes([flags]) + u16(text))
+
+    seed('english', 0x81, 'The weather is fine and the sky is blue today.')
+    seed('german', 0x82, 'Der Himmel ist heute blau und das Wetter ist schön.')
+    seed('russian', 0x84, 'Сегодня небо голубое и погода хорошая.')
+    seed('greek', 0x88, 'Ο ουρανός είναι μπλε και ο καιρός καλός.')
+    seed('mixed-scripts', 0xff, 'and и και und the в')
+    seed('no-trigrams', 0x7f, 'und')
+    seed('odd-units', 0x80, 'the\ud800and\x00der\udc00 \U0001F600 и')
+
+
+def hunspell():
+    def seed(name, flags, word):
+        write('fuzz_hunspell', name, bytes([flags]) + u16(word))
+
+    seed('utf8-known', 0x02, 'orthelfixtureword')
+    seed('utf8-misspelled', 0x0e, 'orthelfixturwod')
+    seed('latin1-known', 0x03, 'cafés')
+    seed('latin1-not-encodable', 0x03, 'Łódź')
+    seed('apostrophe', 0x02, 'don\u2019t')
+    seed('xml-request', 0x02, '<?xml version="1.0"?><query type="analyze"><word>café</word></query>')
+    seed('odd-units', 0x07, 'caf\ud800\x00é')
+
+
+if __name__ == '__main__':
+    tokenizers()
+    trigram_models()
+    guess_language()
+    hunspell()

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#ifndef ORTHEL_BACKGROUNDCHECKER_P_H
+#define ORTHEL_BACKGROUNDCHECKER_P_H
+
+#include "languagefilter.h"
+#include "speller.h"
+#include "wordtokenizer.h"
+
+#include <QObject>
+#include <QString>
+
+namespace Orthel
+{
+// The checker's worker: it walks the text and owns everything the walk needs. It is a
+// QObject of its own so that every step can be queued on it, and a step still queued
+// when the checker goes away dies with it.
+class BackgroundCheckerPrivate : public QObject
+{
+    Q_OBJECT
+public:
+    BackgroundCheckerPrivate();
+
+    // Starts over on @p text; the next step begins with its first sentence.
+    void setText(const QString &text);
+    // Queues one step; the caller returns at once.
+    void queueStep();
+    QString currentContext() const;
+
+    struct ReportedWord {
+        QString text;
+        // within the sentence that was current when it was reported
+        int position = -1;
+    };
+
+    LanguageFilter sentenceFilter;
+    WordTokenizer wordTokenizer;
+    ReportedWord lastReportedWord;
+    Speller currentSpeller;
+    // Offset of the sentence being walked in the feed's text; -1 between sentences.
+    int sentenceStart = -1;
+    bool autoDetectLanguageDisabled = false;
+
+Q_SIGNALS:
+    void misspelling(const QString &word, int start);
+    void done();
+
+private Q_SLOTS:
+    void checkNext();
+
+private:
+    // Moves to the next sentence that is to be checked; false when the text has none left.
+    bool nextSentence();
+};
+}
+
+#endif
