@@ -63,6 +63,10 @@ AspellClient::AspellClient(QObject *parent)
 
 int AspellClient::priority() const
 {
+    // The fastest engine by far, but its dictionaries take fewer correct words than the
+    // .aff/.dic ones (on edited prose it flags a quarter to over half as many words more),
+    // so it serves by default only the languages it alone has; a user picks it as the
+    // default client for speed.
     return 80;
 }
 

@@ -15,6 +15,8 @@ HunspellClient::HunspellClient(QObject *parent)
 
 int HunspellClient::priority() const
 {
+    // Below Nuspell, which gives the same answers from the same files faster, and above
+    // Aspell, which flags more correct words (see NuspellClient::priority()).
     return 100;
 }
 
