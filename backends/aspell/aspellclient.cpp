@@ -64,7 +64,7 @@ AspellClient::AspellClient(QObject *parent)
 int AspellClient::priority() const
 {
     // The fastest engine by far, but its dictionaries take fewer correct words than the
-    // .aff/.dic ones (on edited prose it flags a quarter to over half as many words more),
+    // .aff/.dic ones (of edited prose it rejects 25 to 60 % more words than Hunspell),
     // so it serves by default only the languages it alone has; a user picks it as the
     // default client for speed.
     return 80;
