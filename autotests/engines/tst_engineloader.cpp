@@ -164,6 +164,8 @@ void TestEngineLoader::dicpathDictionaryIsUsed()
 void TestEngineLoader::highestPriorityServesByDefault()
 {
     const QString best = highestPriority();
+    QCOMPARE(loader()->clientsForLanguage(english).constFirst(), best);
+    QCOMPARE(loader()->clientsForLanguage(english).size(), engines.size());
     expectChoice(best, english);
     const Orthel::Speller speller(english);
     QVERIFY(speller.isValid());
