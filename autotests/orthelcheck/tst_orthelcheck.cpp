@@ -1,0 +1,303 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "test-config.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+#include <sys/resource.h>
+
+namespace
+{
+struct Run
+{
+    int exitCode = -1;
+    QByteArrayList out;
+    QByteArray err;
+};
+
+const QString testLayout = QStringLiteral(ORTHEL_TEST_PLUGIN_ROOT "/orthelcheck");
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(ORTHEL_TEST_DATA_DIR "/orthelcheck/") + QLatin1String(name);
+}
+
+// Runs orthel-check with @p arguments, feeding @p input on standard input, with the
+// backends below @p pluginPath.
+Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray(), const QString &pluginPath = testLayout)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), pluginPath);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ORTHEL_BINARY_DIR "/bin/orthel-check"), arguments);
+    Run run;
+    if (!process.waitForStarted()) {
+        return run;
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput().split('\n');
+    if (run.out.constLast().isEmpty()) {
+        run.out.removeLast();
+    }
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QByteArray name(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+}
+
+class OrthelCheckTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void output_exactLines_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArrayList>("expected");
+        QTest::addColumn<int>("exitCode");
+        const QString misspelled = fixture("misspelled.txt");
+        const QByteArray m = name(misspelled);
+        // Columns count characters: the emoji before the last word is one.
+        QTest::newRow("plain") << QStringList{QStringLiteral("--language"), QStringLiteral("en_US"), misspelled} << QByteArray()
+                               << QByteArrayList{m + ":1:5: kat", m + ":2:4: teh", m + ":4:5: kat"} << 1;
+        QTest::newRow("suggestions") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US"), QStringLiteral("--suggest=2"), misspelled} << QByteArray()
+                                     << QByteArrayList{m + ":1:5: kat -> cat, kit", m + ":2:4: teh", m + ":4:5: kat -> cat, kit"} << 1;
+        QTest::newRow("suggest alone: up to five") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US"), QStringLiteral("--suggest"), misspelled}
+                                                   << QByteArray()
+                                                   << QByteArrayList{m + ":1:5: kat -> cat, kit, kot", m + ":2:4: teh", m + ":4:5: kat -> cat, kit, kot"} << 1;
+        QTest::newRow("clean") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US"), fixture("clean.txt")} << QByteArray() << QByteArrayList{} << 0;
+        QTest::newRow("standard input") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US")} << QByteArray("the cat\n\n\ta teh\n")
+                                        << QByteArrayList{"<stdin>:3:4: teh"} << 1;
+        QTest::newRow("two inputs, one of them standard input")
+            << QStringList{QStringLiteral("-l"), QStringLiteral("en_US"), fixture("clean.txt"), QStringLiteral("-"), misspelled} << QByteArray("kat")
+            << QByteArrayList{"<stdin>:1:1: kat", m + ":1:5: kat", m + ":2:4: teh", m + ":4:5: kat"} << 1;
+        QTest::newRow("empty input") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US")} << QByteArray() << QByteArrayList{} << 0;
+        // Without options: the configured default language, the locale's, which falls back on en_US.
+        QTest::newRow("configuration") << QStringList{misspelled} << QByteArray() << QByteArrayList{m + ":1:5: kat", m + ":2:4: teh", m + ":4:5: kat"} << 1;
+        QTest::newRow("one dictionary for German text")
+            << QStringList{QStringLiteral("-l"), QStringLiteral("en_US")} << QByteArray("the kat sat on a mat. Das Haus ist alt.\n")
+            << QByteArrayList{"<stdin>:1:5: kat", "<stdin>:1:23: Das", "<stdin>:1:27: Haus", "<stdin>:1:32: ist", "<stdin>:1:36: alt"} << 1;
+        QTest::newRow("detection") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US"), QStringLiteral("--detect")}
+                                   << QByteArray("the kat sat on a mat. Das Haus ist gros und alt. And the cat sat on teh mat.\n")
+                                   << QByteArrayList{"<stdin>:1:5: kat", "<stdin>:1:36: gros", "<stdin>:1:69: teh"} << 1;
+    }
+
+    void output_exactLines()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArrayList, expected);
+        QFETCH(int, exitCode);
+        const Run run = runTool(arguments, input);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.out, expected);
+        QCOMPARE(run.exitCode, exitCode);
+    }
+
+    void json_oneObjectPerLine()
+    {
+        const Run run = runTool({QStringLiteral("--json"), QStringLiteral("--suggest=1"), QStringLiteral("-l"), QStringLiteral("en_US")},
+            QByteArray("A \xf0\x9f\x98\x80 kat \"and\"\nteh"));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out.size(), 3);
+        QList<QJsonObject> objects;
+        for (const QByteArray &line : run.out) {
+            QJsonParseError error;
+            const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+            QVERIFY2(error.error == QJsonParseError::NoError, line.constData());
+            QVERIFY(document.isObject());
+            objects.append(document.object());
+        }
+        const QJsonObject first = objects.at(0);
+        QCOMPARE(first.keys(),
+            (QStringList{QStringLiteral("column"), QStringLiteral("file"), QStringLiteral("language"), QStringLiteral("length"), QStringLiteral("line"),
+                QStringLiteral("offset"), QStringLiteral("suggestions"), QStringLiteral("word")}));
+        QCOMPARE(first.value(QLatin1String("file")).toString(), QStringLiteral("<stdin>"));
+        QCOMPARE(first.value(QLatin1String("line")).toInt(), 1);
+        QCOMPARE(first.value(QLatin1String("column")).toInt(), 5);
+        QCOMPARE(first.value(QLatin1String("offset")).toInt(), 4);
+        QCOMPARE(first.value(QLatin1String("length")).toInt(), 3);
+        QCOMPARE(first.value(QLatin1String("word")).toString(), QStringLiteral("kat"));
+        QCOMPARE(first.value(QLatin1String("language")).toString(), QStringLiteral("en_US"));
+        QCOMPARE(first.value(QLatin1String("suggestions")).toArray(), QJsonArray{QStringLiteral("cat")});
+        QCOMPARE(objects.at(1).value(QLatin1String("word")).toString(), QStringLiteral("and"));
+        QCOMPARE(objects.at(2).value(QLatin1String("line")).toInt(), 2);
+        QCOMPARE(objects.at(2).value(QLatin1String("offset")).toInt(), 14);
+    }
+
+    void json_fileNameEscaped()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a \"quoted\" name\\.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kat");
+        file.close();
+        const Run run = runTool({QStringLiteral("--json"), QStringLiteral("-l"), QStringLiteral("en_US"), path});
+        QCOMPARE(run.out.size(), 1);
+        const QJsonDocument document = QJsonDocument::fromJson(run.out.constFirst());
+        QCOMPARE(document.object().value(QLatin1String("file")).toString(), path);
+    }
+
+    void errors_exitTwoWithOneLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<int>("outputLines");
+        const QString missing = QStringLiteral(ORTHEL_BINARY_DIR "/no/such/file.txt");
+        QTest::newRow("missing file") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US"), missing}
+                                      << "orthel-check: " + name(missing) + ": No such file or directory" << 0;
+        // The other inputs are still checked.
+        QTest::newRow("missing file among others") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US"), missing, fixture("misspelled.txt")}
+                                                   << "orthel-check: " + name(missing) + ": No such file or directory" << 3;
+        QTest::newRow("directory") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US"), QStringLiteral(ORTHEL_BINARY_DIR)}
+                                   << QByteArray("orthel-check: " ORTHEL_BINARY_DIR ": is a directory") << 0;
+        QTest::newRow("language nobody serves") << QStringList{QStringLiteral("-l"), QStringLiteral("xx_XX"), fixture("clean.txt")}
+                                                << QByteArray("orthel-check: no dictionary for the language \"xx_XX\" (--list shows the installed ones)") << 0;
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << QByteArray("orthel-check: Unknown option 'frobnicate'. (see --help)")
+                                        << 0;
+        QTest::newRow("bad suggestion count") << QStringList{QStringLiteral("--suggest=-1")}
+                                              << QByteArray("orthel-check: --suggest needs a number of suggestions, not \"-1\"") << 0;
+        QTest::newRow("contradicting detection") << QStringList{QStringLiteral("--detect"), QStringLiteral("--no-detect")}
+                                                 << QByteArray("orthel-check: --detect and --no-detect exclude each other") << 0;
+    }
+
+    void errors_exitTwoWithOneLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, message);
+        QFETCH(int, outputLines);
+        const Run run = runTool(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.err, message + '\n');
+        QCOMPARE(run.out.size(), outputLines);
+    }
+
+    void invalidUtf8_reportedOnceAndChecked()
+    {
+        const QString path = fixture("invalid-utf8.txt");
+        const Run run = runTool({QStringLiteral("-l"), QStringLiteral("en_US"), path, path});
+        QCOMPARE(run.exitCode, 1);
+        const QByteArray message = "orthel-check: " + name(path) + ": not valid UTF-8; checked with U+FFFD in place of the invalid bytes\n";
+        QCOMPARE(run.err, message + message);
+        // The invalid byte is one character; a carriage return ends no line.
+        const QByteArray n = name(path);
+        QCOMPARE(run.out, (QByteArrayList{n + ":1:1: caf", n + ":1:6: kat", n + ":2:1: teh", n + ":1:1: caf", n + ":1:6: kat", n + ":2:1: teh"}));
+    }
+
+    void list_dictionariesAndBackends()
+    {
+        const Run run = runTool({QStringLiteral("--list")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.size(), 6);
+        QCOMPARE(run.out.at(0), QByteArray("Dictionaries:"));
+        QVERIFY2(run.out.at(1).startsWith("  de_DE  "), run.out.at(1).constData());
+        QVERIFY2(run.out.at(2).startsWith("  en_US  "), run.out.at(2).constData());
+        QCOMPARE(run.out.at(3), QByteArray("Backends:"));
+        QByteArrayList backends{run.out.at(4), run.out.at(5)};
+        std::sort(backends.begin(), backends.end());
+        QCOMPARE(backends, (QByteArrayList{"  English", "  German"}));
+    }
+
+    void guess_oneLanguagePerLine()
+    {
+        const Run run = runTool({QStringLiteral("--guess")}, QByteArray("Das Haus ist alt und gross.\n\nthe cat sat on a mat.\r\n"));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, (QByteArrayList{"de_DE", "", "en_US"}));
+    }
+
+    // A line longer than a piece is cut at white space; its columns go on counting.
+    void longLine_columnsAcrossPieces()
+    {
+        const QByteArray line = QByteArray("a ").repeated(3 << 20) + "kat teh\n";
+        const Run run = runTool({QStringLiteral("-l"), QStringLiteral("en_US")}, line + "kat\n");
+        QCOMPARE(run.out,
+            (QByteArrayList{
+                "<stdin>:1:" + QByteArray::number((6 << 20) + 1) + ": kat", "<stdin>:1:" + QByteArray::number((6 << 20) + 5) + ": teh", "<stdin>:2:1: kat"}));
+    }
+
+    // Fifty megabytes pass through in pieces: the lines stay right across them, and the
+    // memory of the process stays far below the size of the input.
+    void largeInput_boundedMemory()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("large.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray plain = "the cat sat on a mat, a cat sat on the mat.\n";
+        const QByteArray wrong = "the cat sat on teh mat, a cat sat on the mat.\n";
+        const QByteArray n = name(path);
+        QByteArrayList expected;
+        QByteArray block;
+        qint64 line = 0;
+        while (file.size() < 50 << 20) {
+            block.clear();
+            for (int i = 0; i < 1000; ++i) {
+                ++line;
+                if (line % 7 == 0) {
+                    block += '\n';
+                    ++line;
+                }
+                if (line % 20011 == 0) {
+                    block += wrong;
+                    expected.append(n + ':' + QByteArray::number(line) + ":16: teh");
+                } else {
+                    block += plain;
+                }
+            }
+            file.write(block);
+        }
+        file.close();
+
+        const Run run = runTool({QStringLiteral("-l"), QStringLiteral("en_US"), path});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, expected);
+        rusage usage{};
+        QCOMPARE(getrusage(RUSAGE_CHILDREN, &usage), 0);
+        const long peakMegabytes = usage.ru_maxrss / 1024;
+        qInfo("peak memory of orthel-check on %lld MB: %ld MB", file.size() >> 20, peakMegabytes);
+        QVERIFY2(peakMegabytes < 200, QByteArray::number(qlonglong(peakMegabytes)).constData());
+    }
+
+    // The main job as the sample shows it: Hunspell, English and German dictionaries.
+    void hunspell_sample()
+    {
+        if (!QFile::exists(QStringLiteral("/usr/share/hunspell/en_US.dic")) || !QFile::exists(QStringLiteral("/usr/share/hunspell/de_DE.dic"))) {
+            QSKIP("needs the en_US and de_DE Hunspell dictionaries");
+        }
+        const QString sample = QStringLiteral(ORTHEL_SOURCE_DIR "/examples/sample.txt");
+        const Run run = runTool({QStringLiteral("--language"), QStringLiteral("en_US"), QStringLiteral("--detect"), QStringLiteral("--json"), sample},
+            QByteArray(), QStringLiteral(ORTHEL_BUILD_PLUGIN_DIR));
+        QCOMPARE(run.exitCode, 1);
+        QStringList found;
+        for (const QByteArray &line : run.out) {
+            const QJsonObject object = QJsonDocument::fromJson(line).object();
+            found.append(object.value(QLatin1String("word")).toString() + QLatin1Char('/') + object.value(QLatin1String("language")).toString().left(2));
+        }
+        for (const char *expected : {"mistaks/en", "recieve/en", "seperate/en", "definately/en", "Fehller/de", "corectly/en"}) {
+            QVERIFY2(found.contains(QLatin1String(expected)), qPrintable(found.join(QLatin1Char(' '))));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(OrthelCheckTest)
+
+#include "tst_orthelcheck.moc"

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
+// orthel-qml-editor: a TextArea checked as you type by the org.nuvo.orthel QML module.
+// With --grab <file.png> it opens the context menu on the first misspelled word, saves a
+// picture of the window and quits (for looking at it without a display).
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("orthel-qml-editor"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption grabOption(QStringLiteral("grab"), QStringLiteral("Save a picture of the window to <file> and quit."), QStringLiteral("file"));
+    parser.addOption(grabOption);
+    parser.process(app);
+
+    // Installed modules and backends are found by Qt; these are the build tree's.
+    if (QDir(QStringLiteral(ORTHEL_EXAMPLE_PLUGIN_DIR)).exists()) {
+        QCoreApplication::addLibraryPath(QStringLiteral(ORTHEL_EXAMPLE_PLUGIN_DIR));
+    }
+    QQmlApplicationEngine engine;
+    if (QDir(QStringLiteral(ORTHEL_EXAMPLE_QML_DIR)).exists()) {
+        engine.addImportPath(QStringLiteral(ORTHEL_EXAMPLE_QML_DIR));
+    }
+    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+    if (engine.rootObjects().isEmpty()) {
+        return 1;
+    }
+
+    if (parser.isSet(grabOption)) {
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        const QString file = parser.value(grabOption);
+        // Let the highlighter's first pass run, open the menu, then let it render.
+        QTimer::singleShot(300, window, [window, file] {
+            QMetaObject::invokeMethod(window, "showMenuOnFirstMisspelling");
+            QTimer::singleShot(500, window, [window, file] {
+                const bool saved = window->grabWindow().save(file);
+                QCoreApplication::exit(saved ? 0 : 1);
+            });
+        });
+    }
+    return app.exec();
+}

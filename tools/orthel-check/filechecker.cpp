@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "filechecker.h"
+
+#include "reportwriter.h"
+
+#include <QFile>
+
+#include <unistd.h>
+
+namespace
+{
+// The number of characters in @p text: a surrogate pair is one character.
+qint64 codePoints(QStringView text)
+{
+    qint64 pairs = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate()) {
+            ++pairs;
+            ++i;
+        }
+    }
+    return text.size() - pairs;
+}
+}
+
+FileChecker::FileChecker(InputReader *reader, ReportWriter *writer, const QString &name, qint64 totalBytes)
+    : m_reader(reader)
+    , m_writer(writer)
+    , m_name(name)
+    , m_progress(QFile::encodeName(name), totalBytes)
+    , m_stdoutIsTerminal(isatty(STDOUT_FILENO))
+    , m_detecting(speller().testAttribute(Orthel::Speller::AutoDetectLanguage))
+{
+    if (!m_detecting) {
+        m_fixedLanguage = speller().language();
+    }
+    connect(this, &BackgroundChecker::misspelling, this, &FileChecker::report);
+}
+
+qint64 FileChecker::misspellings() const
+{
+    return m_misspellings;
+}
+
+QString FileChecker::fetchMoreText()
+{
+    m_feed = m_reader->nextPiece();
+    m_feedPosition = 0;
+    m_progress.update(m_reader->bytesRead());
+    return m_feed;
+}
+
+void FileChecker::finishedCurrentFeed()
+{
+    advanceTo(int(m_feed.size()));
+}
+
+void FileChecker::advanceTo(int position)
+{
+    const QStringView passed = QStringView(m_feed).mid(m_feedPosition, position - m_feedPosition);
+    m_feedPosition = position;
+    m_offset += codePoints(passed);
+    if (const qsizetype lineFeeds = passed.count(QLatin1Char('\n')); lineFeeds > 0) {
+        m_line += lineFeeds;
+        m_column = 1 + codePoints(passed.mid(passed.lastIndexOf(QLatin1Char('\n')) + 1));
+    } else {
+        m_column += codePoints(passed);
+    }
+}
+
+void FileChecker::report(const QString &word, int start)
+{
+    advanceTo(start);
+    ++m_misspellings;
+    if (m_stdoutIsTerminal) {
+        m_progress.hide();
+    }
+    const QString language = !m_writer->needsLanguage() ? QString() : m_detecting ? speller().language() : m_fixedLanguage;
+    m_writer->write(m_name, {m_line, m_column, m_offset, codePoints(word), word, language}, [this](const QString &word) { return suggest(word); });
+    continueChecking();
+}

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#ifndef ORTHELCHECK_FILECHECKER_H
+#define ORTHELCHECK_FILECHECKER_H
+
+#include "backgroundchecker.h"
+#include "inputreader.h"
+#include "progressbar.h"
+
+class ReportWriter;
+
+// Checks one input the way an application would: a background checker that is fed the
+// input piece by piece and reports every misspelling with its line and column.
+//
+// Lines and columns count from 1. A column counts characters (Unicode code points: a
+// character outside the Basic Multilingual Plane counts 1, as does each U+FFFD that stands
+// for invalid UTF-8); a line ends at a line feed. Offsets and lengths count characters
+// from the start of the input in the same way.
+class FileChecker : public Orthel::BackgroundChecker
+{
+    Q_OBJECT
+public:
+    // Checks what @p reader reads, reporting to @p writer under the name @p name.
+    FileChecker(InputReader *reader, ReportWriter *writer, const QString &name, qint64 totalBytes);
+
+    qint64 misspellings() const;
+
+protected:
+    QString fetchMoreText() override;
+    void finishedCurrentFeed() override;
+
+private:
+    void report(const QString &word, int start);
+    // Moves the line and column bookkeeping to @p position of the current feed.
+    void advanceTo(int position);
+
+    InputReader *const m_reader;
+    ReportWriter *const m_writer;
+    const QString m_name;
+    ProgressBar m_progress;
+    const bool m_stdoutIsTerminal;
+    // The language does not change from sentence to sentence without detection.
+    const bool m_detecting;
+    QString m_fixedLanguage;
+    // The text being checked, shared with the checker (no copy).
+    QString m_feed;
+    int m_feedPosition = 0;
+    qint64 m_line = 1;
+    qint64 m_column = 1;
+    qint64 m_offset = 0;
+    qint64 m_misspellings = 0;
+};
+
+#endif
