@@ -105,6 +105,7 @@ private Q_SLOTS:
     void isCorrect_data();
     void isCorrect();
     void suggestContainsTheExpectedWord();
+    void answersForWordsViewingFreedTextStayRight();
     void unusableWordsHaveNoSuggestions_data();
     void unusableWordsHaveNoSuggestions();
     void suggestionsKeepTheTypographicApostrophe();
@@ -195,6 +196,20 @@ void TestEngine::isCorrect()
     QFETCH(bool, correct);
     QCOMPARE(m_speller->isCorrect(word), correct);
     QCOMPARE(m_speller->isMisspelled(word), !correct);
+}
+
+// The checkers pass words that only view their text; the speller's memory of answers must
+// not keep such a view once the text is gone (the sanitized run sees the reads otherwise).
+void TestEngine::answersForWordsViewingFreedTextStayRight()
+{
+    for (int i = 0; i < 3000; ++i) {
+        const auto text = std::make_unique<QString>(QStringLiteral("hello recieve x") + QString::number(i));
+        QVERIFY(m_speller->isCorrect(QString::fromRawData(text->constData(), 5)));
+        QVERIFY(!m_speller->isCorrect(QString::fromRawData(text->constData() + 6, 7)));
+        m_speller->isCorrect(QString::fromRawData(text->constData() + 14, text->size() - 14));
+    }
+    QVERIFY(m_speller->isCorrect(QStringLiteral("hello")));
+    QVERIFY(!m_speller->isCorrect(QStringLiteral("recieve")));
 }
 
 void TestEngine::suggestContainsTheExpectedWord()

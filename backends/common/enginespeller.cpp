@@ -7,6 +7,13 @@
 
 namespace Orthel
 {
+namespace
+{
+// Enough for the words that make up most of a text, at some hundred kilobytes per speller
+// (the language guesser keeps one speller for each candidate language).
+constexpr qsizetype answerCacheSize = 8192;
+}
+
 EngineSpeller::EngineSpeller(const QString &language, WordEncoder encoder)
     : SpellerPlugin(language)
     , m_encoder(std::move(encoder))
@@ -17,9 +24,19 @@ EngineSpeller::EngineSpeller(const QString &language, WordEncoder encoder)
 
 EngineSpeller::~EngineSpeller() = default;
 
-bool EngineSpeller::accepts(QStringView word) const
+bool EngineSpeller::accepts(const QString &word) const
 {
-    return m_encoder.encode(word, m_buffer) && engineAccepts(m_buffer);
+    const auto known = m_engineAnswers.constFind(word);
+    if (known != m_engineAnswers.cend()) {
+        return *known;
+    }
+    const bool accepted = m_encoder.encode(word, m_buffer) && engineAccepts(m_buffer);
+    if (m_engineAnswers.size() >= answerCacheSize) {
+        m_engineAnswers.clear();
+    }
+    // A copy of its own: callers may pass words that only view the text they are checking.
+    m_engineAnswers.insert(QString(word.constData(), word.size()), accepted);
+    return accepted;
 }
 
 bool EngineSpeller::isCorrectLocked(const QString &word) const

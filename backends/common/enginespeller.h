@@ -6,6 +6,7 @@
 #include "spellerplugin.h"
 #include "wordencoder.h"
 
+#include <QHash>
 #include <QMutex>
 
 #include <string>
@@ -26,6 +27,11 @@ class UserWords;
  * reach the engine: they are misspelled unless the user added them, and get no
  * suggestions. Calls may come from several threads; they are serialized, so the engine
  * hooks are never called concurrently.
+ *
+ * The engine's answers depend on the word alone, and the words of a text repeat (a few
+ * thousand make up most of any text, and highlighters check the same text again and
+ * again), so the last few thousand answers are kept: a repeated word costs a hash lookup
+ * instead of the engine's affix and compound analysis.
  *
  * A backend derives from it and implements the two engine hooks.
  */
@@ -62,7 +68,7 @@ protected:
     virtual bool engineSuggests(const std::string &word, std::vector<std::string> &suggestions) const = 0;
 
 private:
-    bool accepts(QStringView word) const;
+    bool accepts(const QString &word) const;
     bool isCorrectLocked(const QString &word) const;
     bool suggestions(QStringView word, QStringList &out) const;
     QStringList suggestLocked(const QString &word) const;
@@ -72,6 +78,8 @@ private:
     UserWords *const m_userWords;
     // Reused by every query so that checking a word allocates nothing.
     mutable std::string m_buffer;
+    // The engine's answer for each word asked lately; emptied when it grows too large.
+    mutable QHash<QString, bool> m_engineAnswers;
     Q_DISABLE_COPY(EngineSpeller)
 };
 }
