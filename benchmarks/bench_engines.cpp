@@ -228,6 +228,13 @@ int main(int argc, char **argv)
             << double(engine.topFive) / double(typos.size()) << engine.suggestMs << engine.suggestMs / base.suggestMs << qSetRealNumberPrecision(0)
             << engine.loadMs << qSetFieldWidth(0) << Qt::endl;
     }
-    out << "checking ratio and suggestion time ratio are against Hunspell; accepted: the share of the text's words taken as correct" << Qt::endl;
+    out << "accepted: the share of the text's words taken as correct; first, top 5: the share of typos whose intended word is the first or among the first "
+           "five suggestions"
+        << Qt::endl;
+    for (const Engine &engine : engines) {
+        out << language << ' ' << engine.name << ": checking ratio " << qSetRealNumberPrecision(2) << engine.wordsPerSecond / base.wordsPerSecond
+            << ", suggestion time ratio " << engine.suggestMs / base.suggestMs << ", top 5 " << double(engine.topFive) / double(typos.size())
+            << " (against Hunspell)" << Qt::endl;
+    }
     return 0;
 }
