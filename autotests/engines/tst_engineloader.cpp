@@ -62,6 +62,15 @@ bool readsAffixFiles(const QString &name)
     return name != QLatin1String("Aspell");
 }
 
+// One row per engine of @p names, in the column "engine".
+void addEngineRows(const QStringList &names)
+{
+    QTest::addColumn<QString>("engine");
+    for (const QString &name : names) {
+        QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
 // Whether @p speller answers as the engines over the .aff/.dic fixture do.
 bool usesTheFixture(const Orthel::Speller &speller)
 {
@@ -140,12 +149,9 @@ void TestEngineLoader::severalEnginesServeOneLanguage()
 
 void TestEngineLoader::dicpathDictionaryIsUsed_data()
 {
-    QTest::addColumn<QString>("engine");
-    for (const QString &name : engines) {
-        if (readsAffixFiles(name)) {
-            QTest::newRow(qPrintable(name)) << name;
-        }
-    }
+    QStringList affixEngines = engines;
+    affixEngines.removeIf([](const QString &name) { return !readsAffixFiles(name); });
+    addEngineRows(affixEngines);
 }
 
 void TestEngineLoader::dicpathDictionaryIsUsed()
@@ -174,10 +180,7 @@ void TestEngineLoader::highestPriorityServesByDefault()
 
 void TestEngineLoader::defaultClientServesNewSpellers_data()
 {
-    QTest::addColumn<QString>("engine");
-    for (const QString &name : engines) {
-        QTest::newRow(qPrintable(name)) << name;
-    }
+    addEngineRows(engines);
 }
 
 void TestEngineLoader::defaultClientServesNewSpellers()
@@ -214,23 +217,20 @@ void TestEngineLoader::namedClientWithoutTheLanguageGivesNoSpeller()
 
 void TestEngineLoader::personalWordsReachEveryEngine_data()
 {
-    QTest::addColumn<QString>("adder");
-    for (const QString &name : engines) {
-        QTest::newRow(qPrintable(name)) << name;
-    }
+    addEngineRows(engines);
 }
 
 void TestEngineLoader::personalWordsReachEveryEngine()
 {
-    QFETCH(QString, adder);
-    const QString word = QStringLiteral("orthelwordfrom") + adder.toLower();
+    QFETCH(QString, engine);
+    const QString word = QStringLiteral("orthelwordfrom") + engine.toLower();
     std::vector<std::unique_ptr<Orthel::SpellerPlugin>> spellers;
     for (const QString &name : engines) {
         spellers.emplace_back(loader()->createSpeller(english, name));
         QVERIFY(spellers.back());
         QVERIFY(!spellers.back()->isCorrect(word));
     }
-    QVERIFY(spellers.at(engines.indexOf(adder))->addToPersonal(word));
+    QVERIFY(spellers.at(engines.indexOf(engine))->addToPersonal(word));
     for (int i = 0; i < engines.size(); ++i) {
         QVERIFY2(spellers.at(i)->isCorrect(word), qPrintable(engines.at(i)));
         QVERIFY2(spellers.at(i)->isCorrect(word.toUpper()), qPrintable(engines.at(i)));
