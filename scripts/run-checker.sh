@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
 #
 # The main job: installs what is missing, builds, and checks the sample text with
-# orthel-check, the Hunspell backend and the en_US dictionary, language detection on.
+# orthel-check, the en_US dictionary of the backend that serves it first, language detection on.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${BUILD_DIR:-$root/build}"
