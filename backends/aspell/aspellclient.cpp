@@ -7,6 +7,8 @@
 
 #include <aspell.h>
 
+#include <algorithm>
+
 namespace Orthel
 {
 namespace
@@ -49,6 +51,20 @@ QStringList installedDictionaries()
     }
     delete_aspell_dict_info_enumeration(dictionaries);
     delete_aspell_config(config);
+    // A bare language ("en") beside dictionaries of that language for a country ("en_US")
+    // would win every tie of the language guesser's dictionary vote, which goes to the
+    // name that sorts first, and take the sentences away from the country dictionaries
+    // and the engines ranked above Aspell. Keep it only where no country dictionary exists.
+    const QStringList all = names;
+    names.removeIf([&all](const QString &name) {
+        if (name.contains(QLatin1Char('_')) || name.contains(QLatin1Char('-'))) {
+            return false;
+        }
+        const QString countryPrefix = name + QLatin1Char('_');
+        return std::any_of(all.cbegin(), all.cend(), [&countryPrefix](const QString &other) {
+            return other.startsWith(countryPrefix);
+        });
+    });
     names.sort();
     return names;
 }
