@@ -9,6 +9,8 @@
 //   tst_engine_<name> --add PREFIX COUNT   adds PREFIX0 .. PREFIX<COUNT-1> to the en_US personal dictionary
 
 #include "client.h"
+#include "loader.h"
+#include "settingsimpl.h"
 #include "spellerplugin.h"
 #include "test-config.h"
 
@@ -111,6 +113,7 @@ private Q_SLOTS:
     void suggestionsKeepTheTypographicApostrophe();
     void checkAndSuggest();
     void storeReplacementRanksTheGoodWordFirst();
+    void ignoredWordsAreCorrect();
     void sessionWordsAreAcceptedButNotStored();
     void personalWordsReachEverySpellerAndANewProcess();
     void concurrentProcessesKeepEachOthersWords();
@@ -266,6 +269,18 @@ void TestEngine::storeReplacementRanksTheGoodWordFirst()
     QCOMPARE(suggestions.count(QStringLiteral("archive")), 1);
     QVERIFY(!m_speller->storeReplacement(QString(), QStringLiteral("archive")));
     QVERIFY(!m_speller->storeReplacement(bad, bad));
+}
+
+void TestEngine::ignoredWordsAreCorrect()
+{
+    // The default ignore list's proper names, and a word put on the list after the engine
+    // has already rejected it once (its answer is remembered, the list is not).
+    QVERIFY(m_speller->isCorrect(QStringLiteral("Orthel")));
+    const QString word = QStringLiteral("Orthelignored");
+    QVERIFY(!m_speller->isCorrect(word));
+    QVERIFY(Orthel::Loader::openLoader()->settings()->addWordToIgnore(word));
+    QVERIFY(m_speller->isCorrect(word));
+    QVERIFY(!m_speller->isCorrect(QStringLiteral("Orthelignorde")));
 }
 
 void TestEngine::sessionWordsAreAcceptedButNotStored()

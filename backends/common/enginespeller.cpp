@@ -5,6 +5,9 @@
 #include "apostrophes.h"
 #include "userwords.h"
 
+#include "loader.h"
+#include "settingsimpl.h"
+
 namespace Orthel
 {
 namespace
@@ -12,6 +15,15 @@ namespace
 // Enough for the words that make up most of a text, at some hundred kilobytes per speller
 // (the language guesser keeps one speller for each candidate language).
 constexpr qsizetype answerCacheSize = 8192;
+
+// The user's ignore list (proper names such as "Orthel" by default) holds words every
+// checker of the process is to accept, so the highlighters, the dialog and orthel-check
+// agree. It can change at any time, so it is asked afresh, never cached with the answers.
+bool ignoredByUser(const QString &word)
+{
+    const Loader *loader = Loader::openLoader();
+    return loader && loader->settings()->ignore(word);
+}
 }
 
 EngineSpeller::EngineSpeller(const QString &language, WordEncoder encoder)
@@ -50,7 +62,7 @@ bool EngineSpeller::isCorrectLocked(const QString &word) const
     if (!other.isNull() && accepts(other)) {
         return true;
     }
-    return m_userWords->contains(word) || (!other.isNull() && m_userWords->contains(other));
+    return m_userWords->contains(word) || (!other.isNull() && m_userWords->contains(other)) || ignoredByUser(word);
 }
 
 bool EngineSpeller::isCorrect(const QString &word) const
