@@ -11,6 +11,6 @@ build="${BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh" "$build"
 export QT_PLUGIN_PATH="$build/plugins"
 status=0
-"$build/bin/orthel-check" --language en_US --detect --suggest=3 "$root/examples/sample.txt" || status=$?
+"$build/bin/orthel-check" --backend Hunspell --language en_US --detect --suggest=3 "$root/examples/sample.txt" || status=$?
 # 1 means misspellings were found, which is what the sample is for.
 [[ $status -le 1 ]]

@@ -126,6 +126,22 @@ ExitStatus guessInput(const QString &path, Orthel::LanguageFilter &filter)
     return Clean;
 }
 
+QtMessageHandler previousMessageHandler = nullptr;
+
+// With --backend the user has chosen the engine: that languages it lacks go to another
+// backend is what the option promises, not something to warn about once per language.
+void hideDefaultClientFallbacks(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && qstrcmp(context.category, "vf.orthel.core") == 0 && message.startsWith(QLatin1String("Default client "))) {
+        return;
+    }
+    if (previousMessageHandler) {
+        previousMessageHandler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
 // The backends that serve @p code, the one that serves it now first: the default client
 // when it is one of them, otherwise the loader's order.
 QStringList servingBackends(const Orthel::Loader &loader, const QString &code)
@@ -242,6 +258,9 @@ int main(int argc, char **argv)
     if (parser.isSet(backendOption) && !settings->setDefaultClient(parser.value(backendOption))) {
         complain(QStringLiteral("no backend named \"%1\" (--list shows the installed ones)").arg(parser.value(backendOption)));
         return Failed;
+    }
+    if (parser.isSet(backendOption)) {
+        previousMessageHandler = qInstallMessageHandler(hideDefaultClientFallbacks);
     }
     if (parser.isSet(listOption)) {
         listDictionaries(*loader);
