@@ -141,6 +141,9 @@ public:
     bool intraWordEditing = false;
     bool spellCheckerFound = false;
     bool contentsChangeConnected = false;
+    // Checking was switched off by the automatic switch, not by the application: only
+    // then may the switch turn it on again, and words are counted meanwhile.
+    bool switchedOff = false;
     // Thresholds and formats have been set up for a dictionary.
     bool prepared = false;
     int disablePercentage = 0;
@@ -317,6 +320,7 @@ void SpellcheckHighlighter::setActive(bool active)
         return;
     }
     d->active = active;
+    d->switchedOff = false;
     Q_EMIT activeChanged();
     rehighlight();
     Q_EMIT activeChanged(active ? tr("As-you-type spell checking enabled.") : tr("As-you-type spell checking disabled."));
@@ -479,11 +483,13 @@ void SpellcheckHighlighter::slotAutoDetection()
     const bool tooManyErrors = d->errorCount >= d->disableWordCount && d->errorCount * 100 >= d->disablePercentage * d->wordCount;
     if (d->active && tooManyErrors) {
         d->active = false;
+        d->switchedOff = true;
         qCDebug(ORTHEL_QUICK_LOG) << "Orthel: Disabling spell checking, too many errors";
         Q_EMIT activeChanged();
         Q_EMIT activeChanged(tr("Too many misspelled words. As-you-type spell checking disabled."));
-    } else if (!d->active && !tooManyErrors) {
+    } else if (!d->active && d->switchedOff && !tooManyErrors) {
         d->active = true;
+        d->switchedOff = false;
         Q_EMIT activeChanged();
         Q_EMIT activeChanged(tr("As-you-type spell checking enabled."));
     } else {
@@ -513,12 +519,20 @@ void SpellcheckHighlighter::slotRehighlight()
 void SpellcheckHighlighter::highlightBlock(const QString &text)
 {
     const bool blank = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
-    if (blank || !d->active || !d->spellCheckerFound) {
+    if (blank || !d->spellCheckerFound) {
+        return;
+    }
+    // While the automatic switch has checking off, words are still counted, unformatted,
+    // so that the switch can tell when the share of misspelled words has fallen.
+    const bool format = d->active;
+    if (!format && !(d->automatic && d->switchedOff)) {
         return;
     }
     if (text.front() == QLatin1Char('>')) {
         // Quoted lines are someone else's text: shown greyed, neither checked nor counted.
-        setFormat(0, int(text.size()), d->quoteFormat);
+        if (format) {
+            setFormat(0, int(text.size()), d->quoteFormat);
+        }
         return;
     }
     if (!d->contentsChangeConnected && document()) {
@@ -560,10 +574,16 @@ void SpellcheckHighlighter::highlightBlock(const QString &text)
                     continue;
                 }
                 ++d->wordCount;
+                const bool misspelled = d->speller->isMisspelled(word.toString());
+                if (misspelled) {
+                    ++d->errorCount;
+                }
+                if (!format) {
+                    continue;
+                }
                 const int start = sentence.position() + word.position();
                 const int length = word.length();
-                if (d->speller->isMisspelled(word.toString())) {
-                    ++d->errorCount;
+                if (misspelled) {
                     if (start <= cursorOffset && cursorOffset <= start + length) {
                         setMisspelledAtCursor(start, length);
                     } else {

@@ -119,6 +119,7 @@ public:
 
     bool active() const;
     /// Switches checking on or off and re-highlights the document; the same value again does nothing.
+    /// Checking switched off here stays off: the automatic switch turns on only what it turned off.
     void setActive(bool active);
 
     bool automatic() const;

@@ -2,6 +2,187 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Orthel::ConfigDialog</name>
+    <message>
+        <source>Spell Checking Configuration</source>
+        <comment>@title:window</comment>
+        <translation>Einstellungen der Rechtschreibprüfung</translation>
+    </message>
+</context>
+<context>
+    <name>Orthel::Dialog</name>
+    <message>
+        <source>Check Spelling</source>
+        <comment>@title:window</comment>
+        <translation>Rechtschreibprüfung</translation>
+    </message>
+    <message>
+        <source>Spell check complete.</source>
+        <translation>Rechtschreibprüfung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Spell check stopped.</source>
+        <translation>Rechtschreibprüfung angehalten.</translation>
+    </message>
+    <message>
+        <source>Spell check canceled.</source>
+        <translation>Rechtschreibprüfung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Spell checking in progress…</source>
+        <comment>@info:progress</comment>
+        <translation>Rechtschreibprüfung läuft …</translation>
+    </message>
+</context>
+<context>
+    <name>Orthel::Highlighter</name>
+    <message>
+        <source>As-you-type spell checking enabled.</source>
+        <translation>Rechtschreibprüfung während der Eingabe eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>As-you-type spell checking disabled.</source>
+        <translation>Rechtschreibprüfung während der Eingabe ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Too many misspelled words. As-you-type spell checking disabled.</source>
+        <translation>Zu viele falsch geschriebene Wörter. Rechtschreibprüfung während der Eingabe ausgeschaltet.</translation>
+    </message>
+</context>
+<context>
+    <name>Orthel::Loader</name>
+    <message>
+        <source>40</source>
+        <comment>dictionary variant</comment>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>60</source>
+        <comment>dictionary variant</comment>
+        <translation>60</translation>
+    </message>
+    <message>
+        <source>80</source>
+        <comment>dictionary variant</comment>
+        <translation>80</translation>
+    </message>
+    <message>
+        <source>-ise suffixes</source>
+        <comment>dictionary variant</comment>
+        <translation>Endungen auf -ise</translation>
+    </message>
+    <message>
+        <source>-ize suffixes</source>
+        <comment>dictionary variant</comment>
+        <translation>Endungen auf -ize</translation>
+    </message>
+    <message>
+        <source>-ise suffixes and with accents</source>
+        <comment>dictionary variant</comment>
+        <translation>Endungen auf -ise, mit Akzenten</translation>
+    </message>
+    <message>
+        <source>-ise suffixes and without accents</source>
+        <comment>dictionary variant</comment>
+        <translation>Endungen auf -ise, ohne Akzente</translation>
+    </message>
+    <message>
+        <source>-ize suffixes and with accents</source>
+        <comment>dictionary variant</comment>
+        <translation>Endungen auf -ize, mit Akzenten</translation>
+    </message>
+    <message>
+        <source>-ize suffixes and without accents</source>
+        <comment>dictionary variant</comment>
+        <translation>Endungen auf -ize, ohne Akzente</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <comment>dictionary variant</comment>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <comment>dictionary variant</comment>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>dictionary variant</comment>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>variant 0</source>
+        <comment>dictionary variant</comment>
+        <translation>Variante 0</translation>
+    </message>
+    <message>
+        <source>variant 1</source>
+        <comment>dictionary variant</comment>
+        <translation>Variante 1</translation>
+    </message>
+    <message>
+        <source>variant 2</source>
+        <comment>dictionary variant</comment>
+        <translation>Variante 2</translation>
+    </message>
+    <message>
+        <source>without accents</source>
+        <comment>dictionary variant</comment>
+        <translation>ohne Akzente</translation>
+    </message>
+    <message>
+        <source>with accents</source>
+        <comment>dictionary variant</comment>
+        <translation>mit Akzenten</translation>
+    </message>
+    <message>
+        <source>with ye, modern russian</source>
+        <comment>dictionary variant</comment>
+        <translation>mit е, modernes Russisch</translation>
+    </message>
+    <message>
+        <source>with yeyo, modern and old russian</source>
+        <comment>dictionary variant</comment>
+        <translation>mit е und ё, modernes und altes Russisch</translation>
+    </message>
+    <message>
+        <source>with yo, old russian</source>
+        <comment>dictionary variant</comment>
+        <translation>mit ё, altes Russisch</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <comment>dictionary variant</comment>
+        <translation>erweitert</translation>
+    </message>
+    <message>
+        <source>%1 (%2) [%3]</source>
+        <comment>dictionary name; %1 = language name, %2 = country name and %3 = language variant name</comment>
+        <translation>%1 (%2) [%3]</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>dictionary name; %1 = language name, %2 = country name</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Orthel::SpellCheckDecorator</name>
+    <message>
+        <source>No suggestions for %1</source>
+        <translation>Keine Vorschläge für „%1“</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>OrthelConfigUI</name>
     <message>
         <source>No backend like hunspell/aspell/myspell installed</source>

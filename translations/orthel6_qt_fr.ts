@@ -2,6 +2,187 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Orthel::ConfigDialog</name>
+    <message>
+        <source>Spell Checking Configuration</source>
+        <comment>@title:window</comment>
+        <translation>Configuration de la vérification orthographique</translation>
+    </message>
+</context>
+<context>
+    <name>Orthel::Dialog</name>
+    <message>
+        <source>Check Spelling</source>
+        <comment>@title:window</comment>
+        <translation>Vérification orthographique</translation>
+    </message>
+    <message>
+        <source>Spell check complete.</source>
+        <translation>Vérification orthographique terminée.</translation>
+    </message>
+    <message>
+        <source>Spell check stopped.</source>
+        <translation>Vérification orthographique arrêtée.</translation>
+    </message>
+    <message>
+        <source>Spell check canceled.</source>
+        <translation>Vérification orthographique annulée.</translation>
+    </message>
+    <message>
+        <source>Spell checking in progress…</source>
+        <comment>@info:progress</comment>
+        <translation>Vérification orthographique en cours…</translation>
+    </message>
+</context>
+<context>
+    <name>Orthel::Highlighter</name>
+    <message>
+        <source>As-you-type spell checking enabled.</source>
+        <translation>Vérification orthographique pendant la saisie activée.</translation>
+    </message>
+    <message>
+        <source>As-you-type spell checking disabled.</source>
+        <translation>Vérification orthographique pendant la saisie désactivée.</translation>
+    </message>
+    <message>
+        <source>Too many misspelled words. As-you-type spell checking disabled.</source>
+        <translation>Trop de mots mal orthographiés. Vérification orthographique pendant la saisie désactivée.</translation>
+    </message>
+</context>
+<context>
+    <name>Orthel::Loader</name>
+    <message>
+        <source>40</source>
+        <comment>dictionary variant</comment>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>60</source>
+        <comment>dictionary variant</comment>
+        <translation>60</translation>
+    </message>
+    <message>
+        <source>80</source>
+        <comment>dictionary variant</comment>
+        <translation>80</translation>
+    </message>
+    <message>
+        <source>-ise suffixes</source>
+        <comment>dictionary variant</comment>
+        <translation>suffixes en -ise</translation>
+    </message>
+    <message>
+        <source>-ize suffixes</source>
+        <comment>dictionary variant</comment>
+        <translation>suffixes en -ize</translation>
+    </message>
+    <message>
+        <source>-ise suffixes and with accents</source>
+        <comment>dictionary variant</comment>
+        <translation>suffixes en -ise, avec accents</translation>
+    </message>
+    <message>
+        <source>-ise suffixes and without accents</source>
+        <comment>dictionary variant</comment>
+        <translation>suffixes en -ise, sans accents</translation>
+    </message>
+    <message>
+        <source>-ize suffixes and with accents</source>
+        <comment>dictionary variant</comment>
+        <translation>suffixes en -ize, avec accents</translation>
+    </message>
+    <message>
+        <source>-ize suffixes and without accents</source>
+        <comment>dictionary variant</comment>
+        <translation>suffixes en -ize, sans accents</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <comment>dictionary variant</comment>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <comment>dictionary variant</comment>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <comment>dictionary variant</comment>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>variant 0</source>
+        <comment>dictionary variant</comment>
+        <translation>variante 0</translation>
+    </message>
+    <message>
+        <source>variant 1</source>
+        <comment>dictionary variant</comment>
+        <translation>variante 1</translation>
+    </message>
+    <message>
+        <source>variant 2</source>
+        <comment>dictionary variant</comment>
+        <translation>variante 2</translation>
+    </message>
+    <message>
+        <source>without accents</source>
+        <comment>dictionary variant</comment>
+        <translation>sans accents</translation>
+    </message>
+    <message>
+        <source>with accents</source>
+        <comment>dictionary variant</comment>
+        <translation>avec accents</translation>
+    </message>
+    <message>
+        <source>with ye, modern russian</source>
+        <comment>dictionary variant</comment>
+        <translation>avec е, russe moderne</translation>
+    </message>
+    <message>
+        <source>with yeyo, modern and old russian</source>
+        <comment>dictionary variant</comment>
+        <translation>avec е et ё, russe moderne et ancien</translation>
+    </message>
+    <message>
+        <source>with yo, old russian</source>
+        <comment>dictionary variant</comment>
+        <translation>avec ё, russe ancien</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <comment>dictionary variant</comment>
+        <translation>étendu</translation>
+    </message>
+    <message>
+        <source>%1 (%2) [%3]</source>
+        <comment>dictionary name; %1 = language name, %2 = country name and %3 = language variant name</comment>
+        <translation>%1 (%2) [%3]</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>dictionary name; %1 = language name, %2 = country name</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Orthel::SpellCheckDecorator</name>
+    <message>
+        <source>No suggestions for %1</source>
+        <translation>Aucune suggestion pour «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Ajouter au dictionnaire</translation>
+    </message>
+</context>
+<context>
     <name>OrthelConfigUI</name>
     <message>
         <source>No backend like hunspell/aspell/myspell installed</source>

@@ -10,6 +10,25 @@ namespace Orthel
 class DictionaryComboBoxPrivate
 {
 public:
+    // Makes the found entry @p index current and reports it; @p missing is logged
+    // with the @p requested name or code when nothing was found.
+    bool select(int index, const char *missing, const QString &requested)
+    {
+        if (index < 0) {
+            qCDebug(ORTHEL_UI_LOG) << missing << requested;
+            return false;
+        }
+        q->setCurrentIndex(index);
+        reportChoice(index);
+        return true;
+    }
+
+    void reportChoice(int index)
+    {
+        Q_EMIT q->dictionaryChanged(q->itemData(index).toString());
+        Q_EMIT q->dictionaryNameChanged(q->itemText(index));
+    }
+
     DictionaryComboBox *const q;
 };
 
@@ -41,14 +60,7 @@ bool DictionaryComboBox::assignDictionnaryName(const QString &name)
     if (name.isEmpty() || name == currentText()) {
         return false;
     }
-    const int index = findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) {
-        qCDebug(ORTHEL_UI_LOG) << "name not found" << name;
-        return false;
-    }
-    setCurrentIndex(index);
-    slotDictionaryChanged(index);
-    return true;
+    return d->select(findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive), "name not found", name);
 }
 
 bool DictionaryComboBox::assignByDictionnary(const QString &dictionary)
@@ -59,14 +71,7 @@ bool DictionaryComboBox::assignByDictionnary(const QString &dictionary)
     if (dictionary == currentDictionary()) {
         return true;
     }
-    const int index = findData(dictionary, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) {
-        qCDebug(ORTHEL_UI_LOG) << "dictionary not found" << dictionary;
-        return false;
-    }
-    setCurrentIndex(index);
-    slotDictionaryChanged(index);
-    return true;
+    return d->select(findData(dictionary, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive), "dictionary not found", dictionary);
 }
 
 void DictionaryComboBox::setCurrentByDictionaryName(const QString &name)
@@ -100,8 +105,7 @@ void DictionaryComboBox::reloadCombo()
 
 void DictionaryComboBox::slotDictionaryChanged(int index)
 {
-    Q_EMIT dictionaryChanged(itemData(index).toString());
-    Q_EMIT dictionaryNameChanged(itemText(index));
+    d->reportChoice(index);
 }
 }
 

@@ -9,20 +9,27 @@
 //   TESTBACKEND_PRIORITY      priority()                   0
 //   TESTBACKEND_LANGUAGES     languages(), comma separated "en_US"
 //   TESTBACKEND_WORDS         correct words, comma separated
-//   TESTBACKEND_SUGGESTIONS   "bad:good|other;bad2:good2" suggestion table
+//   TESTBACKEND_SUGGESTIONS   "bad:good|other;bad2:good2" suggestion table (rows also split at commas)
 //   TESTBACKEND_NULL_SPELLER  createSpeller() returns null
 //   TESTBACKEND_NOT_A_CLIENT  the plugin instance is a plain QObject
+//   TESTBACKEND_PERSONAL_FILE addToPersonal() also appends the word to this file below
+//                             the generic data location, as a stored personal dictionary
 //   TESTBACKEND_UNRESOLVED_SYMBOL  the plugin reads a variable no library defines, so the
 //                             dynamic linker refuses to open it (its metadata stay readable)
 //   TESTBACKEND_COUNT_CHECKS  every isCorrect() is counted (testbackendchecks.h)
 
 #include "client.h"
+#include "loader.h"
+#include "settingsimpl.h"
 #include "spellerplugin.h"
 #include "testbackendchecks.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QObject>
 #include <QSet>
+#include <QStandardPaths>
 #include <QtPlugin>
 
 #ifndef TESTBACKEND_CLIENT_NAME
@@ -61,6 +68,13 @@ QHash<QString, QSet<QString>> &acceptedWords()
     return words;
 }
 
+// Like the real backends, the user's ignore list counts as correct words.
+bool ignoredByUser(const QString &word)
+{
+    const Orthel::Loader *loader = Orthel::Loader::openLoader();
+    return loader && loader->settings()->ignore(word);
+}
+
 class TestSpeller : public Orthel::SpellerPlugin
 {
 public:
@@ -69,7 +83,8 @@ public:
     {
         const QStringList words = commaList(TESTBACKEND_WORDS);
         m_words = QSet<QString>(words.cbegin(), words.cend());
-        const QStringList rows = QString::fromUtf8(TESTBACKEND_SUGGESTIONS).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        const QStringList rows
+            = QString::fromUtf8(TESTBACKEND_SUGGESTIONS).replace(QLatin1Char(','), QLatin1Char(';')).split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (const QString &row : rows) {
             const int colon = row.indexOf(QLatin1Char(':'));
             if (colon > 0) {
@@ -83,7 +98,7 @@ public:
 #ifdef TESTBACKEND_COUNT_CHECKS
         TestBackendChecks::add();
 #endif
-        return m_words.contains(word) || acceptedWords().value(language()).contains(word);
+        return m_words.contains(word) || acceptedWords().value(language()).contains(word) || ignoredByUser(word);
     }
 
     QStringList suggest(const QString &word) const override
@@ -104,6 +119,13 @@ public:
 
     bool addToPersonal(const QString &word) override
     {
+#ifdef TESTBACKEND_PERSONAL_FILE
+        const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QFile file(dataDir + QLatin1Char('/') + QString::fromUtf8(TESTBACKEND_PERSONAL_FILE));
+        if (!word.isEmpty() && QDir().mkpath(dataDir) && file.open(QIODevice::Append | QIODevice::Text)) {
+            file.write(word.toUtf8() + '\n');
+        }
+#endif
         return addToSession(word);
     }
 

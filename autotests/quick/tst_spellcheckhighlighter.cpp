@@ -66,6 +66,12 @@ QTimer *rehighlightTimer(QObject *highlighter)
 {
     return highlighter->findChild<QTimer *>();
 }
+
+// @p misspelled unknown words followed by @p correct known ones.
+QString wordsText(int misspelled, int correct)
+{
+    return (QStringList(misspelled, QStringLiteral("xq")) + QStringList(correct, QStringLiteral("fine"))).join(QLatin1Char(' '));
+}
 }
 
 class SpellcheckHighlighterTest : public QObject
@@ -418,14 +424,7 @@ private Q_SLOTS:
         QFETCH(int, misspelled);
         QFETCH(int, correct);
         QFETCH(bool, staysActive);
-        QStringList words;
-        for (int i = 0; i < misspelled; ++i) {
-            words << QStringLiteral("xq");
-        }
-        for (int i = 0; i < correct; ++i) {
-            words << QStringLiteral("fine");
-        }
-        QVERIFY(edit(words.join(QLatin1Char(' ')), 0));
+        QVERIFY(edit(wordsText(misspelled, correct), 0));
         QObject *h = highlighter();
         QSignalSpy described(h, SIGNAL(activeChanged(QString)));
         QSignalSpy activeChanged(h, SIGNAL(activeChanged()));
@@ -441,6 +440,53 @@ private Q_SLOTS:
             QMetaObject::invokeMethod(h, "slotRehighlight");
             QVERIFY(!hasUnderline(doc()));
         }
+    }
+
+    // Regression: once switched off, the switch never turned checking back on, as nothing
+    // was counted while it was off. Words are counted, unformatted, meanwhile.
+    void automaticSwitch_turnsBackOnWhenShareFalls()
+    {
+        QVERIFY(edit(wordsText(110, 10), 0));
+        QObject *h = highlighter();
+        QSignalSpy described(h, SIGNAL(activeChanged(QString)));
+        QSignalSpy activeChanged(h, SIGNAL(activeChanged()));
+        h->setProperty("automatic", true);
+        QVERIFY(!h->property("active").toBool());
+
+        m_edit->setProperty("text", QString(wordsText(1, 20) + QStringLiteral("\n> xq xq quoted")));
+        QMetaObject::invokeMethod(h, "slotRehighlight");
+        for (QTextBlock block = doc()->begin(); block.isValid(); block = block.next()) {
+            QVERIFY(block.layout()->formats().isEmpty());
+        }
+        settle();
+        QVERIFY(h->property("active").toBool());
+        QCOMPARE(described.size(), 2);
+        QCOMPARE(described.at(1).at(0).toString(), QStringLiteral("As-you-type spell checking enabled."));
+        QCOMPARE(activeChanged.size(), 2);
+        QTimer *timer = rehighlightTimer(h);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 100);
+        QMetaObject::invokeMethod(h, "slotRehighlight");
+        QCOMPARE(formatRangeAt(doc(), 0)->format.underlineStyle(), QTextCharFormat::SingleUnderline);
+        const QTextBlock quoted = doc()->findBlockByNumber(1);
+        QCOMPARE(formatRangeAt(doc(), quoted.position())->format.foreground(), QBrush(QColor(QStringLiteral("#7f8c8d"))));
+    }
+
+    // Regression: checking that the application switched off was switched on again by the
+    // automatic switch at its next evaluation.
+    void automaticSwitch_keepsApplicationsSwitchOff()
+    {
+        QVERIFY(edit(wordsText(1, 20), 0));
+        QObject *h = highlighter();
+        h->setProperty("automatic", true);
+        h->setProperty("active", false);
+        QSignalSpy described(h, SIGNAL(activeChanged(QString)));
+        QMetaObject::invokeMethod(h, "slotAutoDetection");
+        QMetaObject::invokeMethod(h, "slotRehighlight");
+        settle();
+        QVERIFY(!h->property("active").toBool());
+        QCOMPARE(described.size(), 0);
+        QVERIFY(!hasUnderline(doc()));
     }
 
     void navigationAfterTypingSchedulesCompletePass_data()

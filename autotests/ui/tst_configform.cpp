@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
+#include "configformtest.h"
 #include "formtest.h"
 #include "ui_configui.h"
 
@@ -159,7 +160,8 @@ private Q_SLOTS:
         QCOMPARE(m_form.ignoredWordsLayout->objectName(), QStringLiteral("ignoredWordsLayout"));
 
         const QList<QWidget *> widgets{m_form.ignoreListWidget, m_form.newIgnoreEdit, m_form.addButton, m_form.removeButton};
-        const QStringList names{QStringLiteral("ignoreListWidget"), QStringLiteral("newIgnoreEdit"), QStringLiteral("addButton"), QStringLiteral("removeButton")};
+        const QStringList names{
+            QStringLiteral("ignoreListWidget"), QStringLiteral("newIgnoreEdit"), QStringLiteral("addButton"), QStringLiteral("removeButton")};
         for (int i = 0; i < widgets.size(); ++i) {
             QCOMPARE(widgets.at(i)->objectName(), names.at(i));
             QCOMPARE(widgets.at(i)->parentWidget(), m_form.groupBox);
@@ -187,36 +189,12 @@ private Q_SLOTS:
 
     void texts_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("property");
-        QTest::addColumn<QString>("text");
-        const QByteArray text("text");
-        const QByteArray title("title");
-        QTest::newRow("nobackendfound") << QStringLiteral("nobackendfound") << text << QStringLiteral("No backend like hunspell/aspell/myspell installed");
-        QTest::newRow("textLabel1") << QStringLiteral("textLabel1") << text << QStringLiteral("Default language:");
-        QTest::newRow("groupBox1") << QStringLiteral("groupBox1") << title << QStringLiteral("Preferred Languages");
-        QTest::newRow("languageList") << QStringLiteral("languageList") << QByteArray("toolTip") << QStringLiteral("Choose your preferred languages");
-        QTest::newRow("groupBox11") << QStringLiteral("groupBox11") << title << QStringLiteral("Options");
-        QTest::newRow("vcfg_autodetectLanguage") << QStringLiteral("vcfg_autodetectLanguage") << text << QStringLiteral("Enable autodetection of &language");
-        QTest::newRow("vcfg_backgroundCheckerEnabled") << QStringLiteral("vcfg_backgroundCheckerEnabled") << text
-                                                       << QStringLiteral("Enable &background spellchecking");
-        QTest::newRow("vcfg_checkerEnabledByDefault") << QStringLiteral("vcfg_checkerEnabledByDefault") << text
-                                                      << QStringLiteral("&Automatic spell checking enabled by default");
-        QTest::newRow("vcfg_skipUppercase") << QStringLiteral("vcfg_skipUppercase") << text << QStringLiteral("Skip all &uppercase words");
-        QTest::newRow("vcfg_skipRunTogether") << QStringLiteral("vcfg_skipRunTogether") << text << QStringLiteral("S&kip run-together words");
-        QTest::newRow("groupBox") << QStringLiteral("groupBox") << title << QStringLiteral("Ignored Words");
-        QTest::newRow("addButton") << QStringLiteral("addButton") << text << QStringLiteral("&Add");
-        QTest::newRow("removeButton") << QStringLiteral("removeButton") << text << QStringLiteral("&Remove");
+        addConfigFormTextRows();
     }
 
     void texts()
     {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, property);
-        QFETCH(QString, text);
-        auto *widget = m_widget->findChild<QWidget *>(name);
-        QVERIFY(widget);
-        QCOMPARE(widget->property(property.constData()).toString(), text);
+        compareConfigFormText(m_widget);
     }
 
     // The setup connects slots by name on the container.

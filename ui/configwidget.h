@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#ifndef ORTHEL_CONFIGWIDGET_H
+#define ORTHEL_CONFIGWIDGET_H
+
+#include "orthelui_export.h"
+
+#include <QWidget>
+
+namespace Orthel
+{
+class ConfigWidgetPrivate;
+
+/**
+ * The spell-checking configuration form bound to the user's stored configuration.
+ *
+ * The widget reads the configuration once, when it is built (later changes made
+ * elsewhere are not shown). Ignored words the user adds or removes go to the
+ * process's settings store at once, to be persisted by the next save; everything
+ * else stays in the form until save(). Embed it in an application's settings page,
+ * or use ConfigDialog.
+ *
+ * When no backend is installed the form says so, and the language choices are empty.
+ *
+ * \since 0.1
+ * \sa ConfigDialog, ConfigView, Settings
+ */
+class ORTHELUI_EXPORT ConfigWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ConfigWidget(QWidget *parent);
+    ~ConfigWidget() override;
+
+    /// Whether the switch for checking as you type is shown; false unless setBackgroundCheckingButtonShown(true).
+    bool backgroundCheckingButtonShown() const;
+
+    /// Chooses the dictionary with the code @p language in the form; an unknown or empty code changes nothing.
+    void setLanguage(const QString &language);
+    /// The code of the language chosen in the form; empty when no dictionary is installed.
+    QString language() const;
+
+public Q_SLOTS:
+    /**
+     * Writes the form's default language (when there are dictionaries), preferred
+     * languages (the checked ones, in list order) and switches to the configuration
+     * and saves it when anything changed.
+     */
+    void save();
+    /// Shows or hides the switch for checking as you type; a hidden switch is saved too.
+    void setBackgroundCheckingButtonShown(bool);
+    /**
+     * Puts the default switches into the form, empties the shown ignore list and
+     * chooses the stored default language again. Nothing is written, the preferred
+     * languages stay checked as they are, and configChanged() is not emitted.
+     */
+    void slotDefault();
+
+protected Q_SLOTS:
+    void slotIgnoreWordRemoved();
+    void slotIgnoreWordAdded();
+
+private Q_SLOTS:
+    void slotUpdateButton(const QString &text);
+    void slotSelectionChanged();
+
+Q_SIGNALS:
+    /// The user changed something in the form.
+    void configChanged();
+
+private:
+    ConfigWidgetPrivate *const d;
+    Q_DISABLE_COPY(ConfigWidget)
+};
+}
+
+#endif
