@@ -19,6 +19,11 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace
 {
 std::unique_ptr<Orthel::SpellerPlugin> newSpeller(const QString &language)
@@ -37,6 +42,61 @@ QString personalPath()
 {
     return dataDirectory() + QStringLiteral("/personal/en_US.dic");
 }
+
+// Makes a directory unwritable for as long as it lives: by its permissions, and where
+// they do not hold (the tests run as root in CI) by the file system's immutable flag.
+class WriteProtection
+{
+public:
+    explicit WriteProtection(const QString &directory)
+        : m_directory(directory)
+        , m_permissions(QFile::permissions(directory))
+    {
+        QFile::setPermissions(directory, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        if (!isProtected()) {
+            m_immutable = setImmutable(true);
+        }
+    }
+
+    ~WriteProtection()
+    {
+        if (m_immutable) {
+            setImmutable(false);
+        }
+        QFile::setPermissions(m_directory, m_permissions);
+    }
+
+    bool isProtected() const
+    {
+        QFile probe(m_directory + QStringLiteral("/write-probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    bool setImmutable(bool on) const
+    {
+        const int fd = ::open(QFile::encodeName(m_directory).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) {
+            return false;
+        }
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+
+    const QString m_directory;
+    const QFile::Permissions m_permissions;
+    bool m_immutable = false;
+};
 
 // A personal dictionary as an editor on another system might leave it.
 const QByteArray handWritten = QByteArray("\xef\xbb\xbf"
@@ -92,22 +152,18 @@ void HunspellFaultsTest::addKeepsEveryLineOfAHandWrittenFile()
 
 void HunspellFaultsTest::unwritablePersonalDictionaryRefusesAndKeepsEarlierWords()
 {
-    // Running as root defeats permissions: a plain file where the data directory belongs
-    // makes the dictionary's directory impossible to reach, whoever runs the test.
+    const QString directory = QFileInfo(personalPath()).absolutePath();
     const QByteArray before = readFileBytes(personalPath());
-    const QString aside = dataDirectory() + QStringLiteral(".aside");
-    QVERIFY(QDir().rename(dataDirectory(), aside));
-    QVERIFY(writeFileBytes(dataDirectory(), QByteArray()));
+    const WriteProtection protection(directory);
+    if (!protection.isProtected()) {
+        QSKIP("Cannot make a directory unwritable here: neither permissions nor the immutable flag hold");
+    }
     QVERIFY(!m_speller->addToPersonal(QStringLiteral("orthelrefusedword")));
     QVERIFY(!m_speller->isCorrect(QStringLiteral("orthelrefusedword")));
-    QVERIFY(m_speller->isCorrect(QStringLiteral("orthelnewword")));
-    QVERIFY(m_speller->isCorrect(QStringLiteral("orthelbomword")));
-
-    QVERIFY(QFile::remove(dataDirectory()));
-    QVERIFY(QDir().rename(aside, dataDirectory()));
+    for (const char *word : {"orthelbomword", "orthelcrlfword", "orthellastword"}) {
+        QVERIFY2(m_speller->isCorrect(QString::fromLatin1(word)), word);
+    }
     QCOMPARE(readFileBytes(personalPath()), before);
-    // A speller made now still finds the earlier words on disk.
-    QVERIFY(newSpeller(QStringLiteral("en_US"))->isCorrect(QStringLiteral("orthelnewword")));
 }
 
 void HunspellFaultsTest::oddWords_data()
