@@ -160,6 +160,16 @@ QStringList Loader::clients() const
     return d->clients;
 }
 
+QStringList Loader::clientsForLanguage(const QString &language) const
+{
+    QStringList names;
+    const QList<Client *> clients = d->languageClients.value(language);
+    for (const Client *client : clients) {
+        names.append(client->name());
+    }
+    return names;
+}
+
 QStringList Loader::languages() const
 {
     return d->languageClients.keys();

@@ -49,6 +49,13 @@ public:
     /// The names of all registered backends, in the order of registration (duplicates included).
     QStringList clients() const;
 
+    /**
+     * The names of the backends that serve @p language, in the order a request for it tries
+     * them: the one that serves it when no default client is set first. Empty for a language
+     * no backend serves (the empty code is not replaced by the default language).
+     */
+    QStringList clientsForLanguage(const QString &language) const;
+
     /// The codes of all languages some backend serves, in ascending order; empty without backends.
     QStringList languages() const;
 

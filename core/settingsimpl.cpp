@@ -24,6 +24,50 @@ int readInt(const QSettings &storage, const QString &key, int defaultValue)
     return ok ? value : defaultValue;
 }
 
+// A value of another type (a list, a rectangle, text that says neither yes nor no) is
+// unreadable and yields the default, as a missing one does. QVariant's own conversions
+// would take any other text as true and a list as false or as an empty string.
+bool readBool(const QSettings &storage, const QString &key, bool defaultValue)
+{
+    const QVariant value = storage.value(key);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return value.toBool();
+    case QMetaType::QString: {
+        const QString text = value.toString().trimmed().toLower();
+        if (text == QLatin1String("true") || text == QLatin1String("1")) {
+            return true;
+        }
+        if (text == QLatin1String("false") || text == QLatin1String("0")) {
+            return false;
+        }
+        return defaultValue;
+    }
+    default:
+        return defaultValue;
+    }
+}
+
+QString readString(const QSettings &storage, const QString &key, const QString &defaultValue)
+{
+    const QVariant value = storage.value(key);
+    return value.typeId() == QMetaType::QString ? value.toString() : defaultValue;
+}
+
+// Storage writes a list of one as plain text, so text is a list of one.
+QStringList readStringList(const QSettings &storage, const QString &key, const QStringList &defaultValue)
+{
+    const QVariant value = storage.value(key);
+    if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QString) {
+        return value.toStringList();
+    }
+    return defaultValue;
+}
+
 QSettings openStorage()
 {
     return QSettings(QStringLiteral("NUVO"), QStringLiteral("Orthel"));
@@ -47,7 +91,7 @@ public:
     {
         ignoreLanguage = defaultLanguage;
         ignoreWords.clear();
-        const QStringList words = storage.value(ignoreKey(ignoreLanguage), Settings::defaultIgnoreList()).toStringList();
+        const QStringList words = readStringList(storage, ignoreKey(ignoreLanguage), Settings::defaultIgnoreList());
         for (const QString &word : words) {
             ignoreWords.insert(word, true);
         }
@@ -243,22 +287,25 @@ void SettingsImpl::save()
     if (d->ignoreLanguage != d->defaultLanguage) {
         d->readIgnoreList(storage);
     }
-    d->modified = false;
+    // Storage that cannot be written (a read-only or broken location) must not make the
+    // changes look saved: they stay marked as modified, so a later save() tries again.
+    storage.sync();
+    d->modified = storage.status() != QSettings::NoError;
 }
 
 void SettingsImpl::restore()
 {
     const QSettings storage = openStorage();
-    d->defaultClient = storage.value(QStringLiteral("defaultClient"), QString()).toString();
-    d->defaultLanguage = storage.value(QStringLiteral("defaultLanguage"), Settings::defaultDefaultLanguage()).toString();
-    d->preferredLanguages = storage.value(QStringLiteral("preferredLanguages"), Settings::defaultPreferredLanguages()).toStringList();
-    d->checkUppercase = storage.value(QStringLiteral("checkUppercase"), !Settings::defaultSkipUppercase()).toBool();
-    d->skipRunTogether = storage.value(QStringLiteral("skipRunTogether"), Settings::defauktSkipRunTogether()).toBool();
-    d->backgroundCheckerEnabled = storage.value(QStringLiteral("backgroundCheckerEnabled"), Settings::defaultBackgroundCheckerEnabled()).toBool();
-    d->checkerEnabledByDefault = storage.value(QStringLiteral("checkerEnabledByDefault"), Settings::defaultCheckerEnabledByDefault()).toBool();
+    d->defaultClient = readString(storage, QStringLiteral("defaultClient"), QString());
+    d->defaultLanguage = readString(storage, QStringLiteral("defaultLanguage"), Settings::defaultDefaultLanguage());
+    d->preferredLanguages = readStringList(storage, QStringLiteral("preferredLanguages"), Settings::defaultPreferredLanguages());
+    d->checkUppercase = readBool(storage, QStringLiteral("checkUppercase"), !Settings::defaultSkipUppercase());
+    d->skipRunTogether = readBool(storage, QStringLiteral("skipRunTogether"), Settings::defauktSkipRunTogether());
+    d->backgroundCheckerEnabled = readBool(storage, QStringLiteral("backgroundCheckerEnabled"), Settings::defaultBackgroundCheckerEnabled());
+    d->checkerEnabledByDefault = readBool(storage, QStringLiteral("checkerEnabledByDefault"), Settings::defaultCheckerEnabledByDefault());
     d->disablePercentageWordError = readInt(storage, QStringLiteral("Orthel_AsYouTypeDisablePercentage"), 90);
     d->disableWordErrorCount = readInt(storage, QStringLiteral("Orthel_AsYouTypeDisableWordCount"), 100);
-    d->autodetectLanguage = storage.value(QStringLiteral("autodetectLanguage"), Settings::defaultAutodetectLanguage()).toBool();
+    d->autodetectLanguage = readBool(storage, QStringLiteral("autodetectLanguage"), Settings::defaultAutodetectLanguage());
     d->readIgnoreList(storage);
 }
 

@@ -148,13 +148,6 @@ public:
         QTimer::singleShot(0, q, &Highlighter::slotAutoDetection);
     }
 
-    // The user's ignore list (proper names such as "Orthel" by default) holds words that
-    // are correct whatever the dictionary says.
-    bool isMisspelled(const QString &word) const
-    {
-        return !(loader && loader->settings()->ignore(word)) && speller->isMisspelled(word);
-    }
-
     QTextCursor editCursor() const
     {
         return richEdit ? richEdit->textCursor() : plainEdit->textCursor();
@@ -297,7 +290,7 @@ bool Highlighter::checkerEnabledByDefault() const
 
 bool Highlighter::isWordMisspelled(const QString &word)
 {
-    return d->isMisspelled(word);
+    return d->speller->isMisspelled(word);
 }
 
 void Highlighter::addWordToDictionary(const QString &word)
@@ -431,7 +424,7 @@ void Highlighter::highlightBlock(const QString &text)
                 continue;
             }
             ++d->wordCount;
-            const bool misspelled = d->isMisspelled(word.toString());
+            const bool misspelled = d->speller->isMisspelled(word.toString());
             if (misspelled) {
                 ++d->errorCount;
             }

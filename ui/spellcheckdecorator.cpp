@@ -156,7 +156,10 @@ SpellCheckDecorator::SpellCheckDecorator(QPlainTextEdit *edit)
 
 SpellCheckDecorator::~SpellCheckDecorator()
 {
-    if (QWidget *edit = d->edit()) {
+    // Usually the edit is deleting its children, this decorator among them: it is then
+    // past its own destructor and no longer a QTextEdit, so d->edit()'s downcast would be
+    // undefined. The parent, the edit as a QObject, is still valid to reach.
+    if (QObject *edit = parent()) {
         edit->removeEventFilter(this);
     }
     if (d->viewport) {

@@ -19,6 +19,8 @@
 //   TESTBACKEND_COUNT_CHECKS  every isCorrect() is counted (testbackendchecks.h)
 
 #include "client.h"
+#include "loader.h"
+#include "settingsimpl.h"
 #include "spellerplugin.h"
 #include "testbackendchecks.h"
 
@@ -66,6 +68,13 @@ QHash<QString, QSet<QString>> &acceptedWords()
     return words;
 }
 
+// Like the real backends, the user's ignore list counts as correct words.
+bool ignoredByUser(const QString &word)
+{
+    const Orthel::Loader *loader = Orthel::Loader::openLoader();
+    return loader && loader->settings()->ignore(word);
+}
+
 class TestSpeller : public Orthel::SpellerPlugin
 {
 public:
@@ -89,7 +98,7 @@ public:
 #ifdef TESTBACKEND_COUNT_CHECKS
         TestBackendChecks::add();
 #endif
-        return m_words.contains(word) || acceptedWords().value(language()).contains(word);
+        return m_words.contains(word) || acceptedWords().value(language()).contains(word) || ignoredByUser(word);
     }
 
     QStringList suggest(const QString &word) const override

@@ -3,7 +3,9 @@
 
 #include "personaldictionary.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void addCreatesTheFile();
     void addMergesWhatAnotherProcessWrote();
     void addKeepsInvalidLines();
+    void reloadIfChangedFollowsTheFile();
+    void reloadIfChangedSeesAReplacedFileOfTheSameSizeAndTime();
     void addRefusesUnstorableWords_data();
     void addRefusesUnstorableWords();
     void addDoesNotOverwriteAnUnreadableFile();
@@ -106,6 +110,55 @@ void TestPersonalDictionary::addMergesWhatAnotherProcessWrote()
     QVERIFY(dictionary.add(QStringLiteral("second")));
     QCOMPARE(readFile(m_path), QByteArray("mine\ntheirs\nsecond\n"));
     QVERIFY(dictionary.contains(QStringLiteral("theirs")));
+}
+
+void TestPersonalDictionary::reloadIfChangedFollowsTheFile()
+{
+    Orthel::PersonalDictionary dictionary(m_path);
+    QVERIFY(dictionary.reloadIfChanged());
+    QVERIFY(!dictionary.reloadIfChanged());
+    QVERIFY(dictionary.words().isEmpty());
+
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+    writeFile(m_path, "hello\nhelloworld\n");
+    QVERIFY(dictionary.reloadIfChanged());
+    QCOMPARE(dictionary.words(), (QSet<QString>{QStringLiteral("hello"), QStringLiteral("helloworld")}));
+    QVERIFY(!dictionary.reloadIfChanged());
+
+    // The user removes a word by editing the file.
+    writeFile(m_path, "helloworld\n");
+    QVERIFY(dictionary.reloadIfChanged());
+    QCOMPARE(dictionary.words(), QSet<QString>{QStringLiteral("helloworld")});
+
+    // Its own write is no change to read again.
+    QVERIFY(dictionary.add(QStringLiteral("mine")));
+    QVERIFY(!dictionary.reloadIfChanged());
+    QVERIFY(dictionary.contains(QStringLiteral("mine")));
+
+    QVERIFY(QFile::remove(m_path));
+    QVERIFY(dictionary.reloadIfChanged());
+    QVERIFY(dictionary.words().isEmpty());
+}
+
+void TestPersonalDictionary::reloadIfChangedSeesAReplacedFileOfTheSameSizeAndTime()
+{
+    const QDateTime modified = QDateTime::fromSecsSinceEpoch(1600000000);
+    const auto setModified = [this, &modified] {
+        QFile file(m_path);
+        return file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFileDevice::FileModificationTime);
+    };
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+    writeFile(m_path, "first\n");
+    QVERIFY(setModified());
+    Orthel::PersonalDictionary dictionary(m_path);
+    dictionary.load();
+    QSaveFile replacement(m_path);
+    QVERIFY(replacement.open(QIODevice::WriteOnly));
+    replacement.write("other\n");
+    QVERIFY(replacement.commit());
+    QVERIFY(setModified());
+    QVERIFY(dictionary.reloadIfChanged());
+    QCOMPARE(dictionary.words(), QSet<QString>{QStringLiteral("other")});
 }
 
 void TestPersonalDictionary::addKeepsInvalidLines()

@@ -74,6 +74,11 @@ private Q_SLOTS:
         QCOMPARE(loader->clients(), clients);
         const QStringList languages{QStringLiteral("en_US"), QStringLiteral("xb_XB"), QStringLiteral("xe_XE"), QStringLiteral("xf_XF")};
         QCOMPARE(loader->languages(), languages);
+        QCOMPARE(loader->clientsForLanguage(QStringLiteral("en_US")), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Tail"), QStringLiteral("Tail")}));
+        QCOMPARE(loader->clientsForLanguage(QStringLiteral("xb_XB")), (QStringList{QStringLiteral("Delta"), QStringLiteral("Alpha")}));
+        QCOMPARE(loader->clientsForLanguage(QStringLiteral("xe_XE")), QStringList{QStringLiteral("Early")});
+        QVERIFY(loader->clientsForLanguage(QStringLiteral("xx_XX")).isEmpty());
+        QVERIFY(loader->clientsForLanguage(QString()).isEmpty());
     }
 
     void resolution_data()

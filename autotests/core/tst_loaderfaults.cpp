@@ -11,6 +11,7 @@
 #include "speller.h"
 
 #include "test-config.h"
+#include "testfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,12 +40,6 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QS
         const QMutexLocker locker(&messagesMutex);
         warnings.append(message);
     }
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 QByteArray randomBytes(quint32 seed, int size)
@@ -79,9 +74,13 @@ void LoaderFaultsTest::initTestCase()
     QVERIFY(m_base.isValid());
     const QString directory = m_base.path() + QStringLiteral("/vf6/orthel/");
     QVERIFY(QDir().mkpath(directory));
-    QVERIFY(writeFile(directory + QStringLiteral("aa-random.so"), randomBytes(1, 4096)));
-    QVERIFY(writeFile(directory + QStringLiteral("ab-elf-junk.so"), QByteArray("\x7f" "ELF\x02\x01\x01", 7) + randomBytes(2, 4096)));
-    QVERIFY(writeFile(directory + QStringLiteral("ac-empty.so"), QByteArray()));
+    QVERIFY(writeFileBytes(directory + QStringLiteral("aa-random.so"), randomBytes(1, 4096)));
+    QVERIFY(writeFileBytes(directory + QStringLiteral("ab-elf-junk.so"),
+        QByteArray("\x7f"
+                   "ELF\x02\x01\x01",
+            7)
+            + randomBytes(2, 4096)));
+    QVERIFY(writeFileBytes(directory + QStringLiteral("ac-empty.so"), QByteArray()));
     QVERIFY(QDir().mkpath(directory + QStringLiteral("ad-directory.so")));
     const QStringList plugins = QDir(built).entryList(QDir::Files);
     QCOMPARE(plugins.size(), 4);

@@ -95,9 +95,9 @@ private Q_SLOTS:
         QStringList suggestions{QStringLiteral("stale")};
         QVERIFY(!speller.checkAndSuggest(misspelled, suggestions));
         QCOMPARE(suggestions, (QStringList{QStringLiteral("word"), QStringLiteral("ward")}));
-        QVERIFY(speller.addToSession(QStringLiteral("Orthel")));
-        QVERIFY(speller.isCorrect(QStringLiteral("Orthel")));
-        QVERIFY(!Orthel::Speller(QStringLiteral("de_DE")).isCorrect(QStringLiteral("Orthel")));
+        QVERIFY(speller.addToSession(QStringLiteral("Sessionword")));
+        QVERIFY(speller.isCorrect(QStringLiteral("Sessionword")));
+        QVERIFY(!Orthel::Speller(QStringLiteral("de_DE")).isCorrect(QStringLiteral("Sessionword")));
     }
 
     // The empty language's cache entry was made for the old default; a setter that saves

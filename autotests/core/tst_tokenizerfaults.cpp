@@ -40,8 +40,7 @@ void TokenizerFaultsTest::replaceOverFollowingWordsKeepsPositionsInBuffer_data()
     // walked after the replacement; later words move by what the replacement changed.
     QTest::newRow("to the end") << false << QStringLiteral("the teh cat sat") << 1 << 3 << 100 << QString() << QStringList();
     QTest::newRow("over two words") << false << QStringLiteral("the teh cat sat") << 2 << 4 << 7 << QStringLiteral("a") << QStringList{QStringLiteral("6:sat")};
-    QTest::newRow("into a word") << false << QStringLiteral("the teh catalog") << 2 << 4 << 6 << QStringLiteral("x")
-                                 << QStringList{QStringLiteral("5:talog")};
+    QTest::newRow("into a word") << false << QStringLiteral("the teh catalog") << 2 << 4 << 6 << QStringLiteral("x") << QStringList{QStringLiteral("5:talog")};
     QTest::newRow("longer replacement") << false << QStringLiteral("a b c d") << 1 << 0 << 5 << QStringLiteral("one two three")
                                         << QStringList{QStringLiteral("14:d")};
     QTest::newRow("sentences") << true << QStringLiteral("One. Two. Three. Four.") << 1 << 0 << 12 << QStringLiteral("X")

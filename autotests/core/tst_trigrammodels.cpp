@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
 
 using Orthel::TrigramModel;
 using Orthel::TrigramModels;
@@ -334,6 +335,53 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtDebugMsg, QStringLiteral("Loading trigrams from \"%1\"").arg(goodPath).toUtf8());
         Orthel::loadTrigramModels({});
         QCOMPARE(Orthel::trigramModels().size(), 2);
+    }
+
+    void load_hugeCountLeavesTableEmpty_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const quint32 huge = 0xFFFFFFF0;
+        const QByteArray language = bytesOf(QStringLiteral("en_US"));
+        const QByteArray entry = bytesOf(QStringLiteral("the")) + bytesOf<qint32>(0);
+        QTest::newRow("languages") << bytesOf(huge) + language + bytesOf<quint32>(1) + entry;
+        QTest::newRow("trigrams") << bytesOf<quint32>(1) + language + bytesOf(huge) + entry;
+        QTest::newRow("name length") << bytesOf<quint32>(1) + bytesOf(huge) + QByteArray("\0e\0n", 4);
+        QTest::newRow("trigram length") << bytesOf<quint32>(1) + language + bytesOf<quint32>(1) + bytesOf(huge) + QByteArray("\0t", 2);
+    }
+
+    // Files that announce far more than they hold, read through the test hook.
+    void load_hugeCountLeavesTableEmpty()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = writeFile(m_dir, QStringLiteral("huge.map"), bytes);
+        QVERIFY(!path.isEmpty());
+        Orthel::setTrigramModelFile(path);
+        Orthel::loadTrigramModels({});
+        QVERIFY(Orthel::trigramModels().isEmpty());
+    }
+
+    // 0 - INT_MIN overflowed: the distance turned negative and ranked the damaged model first.
+    void trigramDistance_extremeRanksDoNotOverflow_data()
+    {
+        QTest::addColumn<int>("rank");
+        QTest::addColumn<int>("distance");
+        QTest::newRow("most negative") << std::numeric_limits<int>::min() << std::numeric_limits<int>::max();
+        QTest::newRow("nearly most negative") << std::numeric_limits<int>::min() + 1 << std::numeric_limits<int>::max();
+        QTest::newRow("largest") << std::numeric_limits<int>::max() << std::numeric_limits<int>::max();
+        QTest::newRow("-2 is a rank, not absent") << -2 << 2;
+    }
+
+    void trigramDistance_extremeRanksDoNotOverflow()
+    {
+        QFETCH(int, rank);
+        QFETCH(int, distance);
+        const TrigramModel model{{QStringLiteral("abc"), rank}};
+        QCOMPARE(Orthel::trigramDistance({QStringLiteral("abc")}, model), distance);
+
+        Orthel::trigramModels() = TrigramModels{{QStringLiteral("odd"), model}, {QStringLiteral("plain"), TrigramModel{{QStringLiteral("abc"), 5}}}};
+        QCOMPARE(Orthel::rankByTrigrams(QStringLiteral("abc"), {QStringLiteral("odd"), QStringLiteral("plain")}, 1, 0.1).value(0),
+            distance > 5 ? QStringLiteral("plain") : QStringLiteral("odd"));
+        Orthel::trigramModels().clear();
     }
 
     void shippedModels_completeAndWithoutWarning()

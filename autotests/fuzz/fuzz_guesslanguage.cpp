@@ -16,8 +16,8 @@ using namespace Orthel;
 
 namespace
 {
-const QStringList suggestionPool{QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("ru_RU"), QStringLiteral("el_GR"),
-                                 QStringLiteral("xx_XX"), QString(), QStringLiteral("fr")};
+const QStringList suggestionPool{QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("ru_RU"), QStringLiteral("el_GR"), QStringLiteral("xx_XX"),
+    QString(), QStringLiteral("fr")};
 }
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)

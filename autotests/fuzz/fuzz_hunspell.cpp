@@ -24,9 +24,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     discardMessages();
     const QString data = QStringLiteral(FUZZ_DATA_DIR);
-    utf8Speller.reset(HunspellSpeller::create(QStringLiteral("en_US"), data + QStringLiteral("/dicpath/en_US.aff"), data + QStringLiteral("/dicpath/en_US.dic")));
-    latin1Speller.reset(HunspellSpeller::create(QStringLiteral("qaa"), data + QStringLiteral("/dictionaries/qaa-latin1.aff"),
-                                                data + QStringLiteral("/dictionaries/qaa-latin1.dic")));
+    utf8Speller.reset(
+        HunspellSpeller::create(QStringLiteral("en_US"), data + QStringLiteral("/dicpath/en_US.aff"), data + QStringLiteral("/dicpath/en_US.dic")));
+    latin1Speller.reset(HunspellSpeller::create(
+        QStringLiteral("qaa"), data + QStringLiteral("/dictionaries/qaa-latin1.aff"), data + QStringLiteral("/dictionaries/qaa-latin1.dic")));
     FUZZ_CHECK(utf8Speller && latin1Speller);
     return 0;
 }
@@ -49,8 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(checked == correct);
         FUZZ_CHECK(checked ? both == QStringList{QStringLiteral("untouched")} : both == suggestions);
     }
-    // A word the session accepted is correct from then on.
-    if ((flags & 4) && speller.addToSession(word)) {
+    // A word the session accepted is correct from then on. Short words only: the session
+    // list lives as long as the process, and long fuzzing runs would fill it.
+    if ((flags & 4) && word.size() <= 32 && speller.addToSession(word)) {
         FUZZ_CHECK(speller.isCorrect(word));
     }
     if ((flags & 8) && !word.isEmpty()) {

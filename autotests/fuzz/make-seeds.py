@@ -94,30 +94,46 @@ def trigram_models():
     seed('odd-names', 0, 'a\ud800bc', models_file({'': {'a\ud800b': 0}, 'x\x00y': {'': 1}}))
 
 
-def guess_language():
-    def seed(name, flags, text):
-        write('fuzz_guesslanguage', name, bytes([flags]) + u16(text))
+def flags_and_text(target, seeds):
+    """Targets that read one flag byte, then all the rest as UTF-16."""
+    for name, flags, text in seeds:
+        write(target, name, bytes([flags]) + u16(text))
 
-    seed('english', 0x81, 'The weather is fine and the sky is blue today.')
-    seed('german', 0x82, 'Der Himmel ist heute blau und das Wetter ist schön.')
-    seed('russian', 0x84, 'Сегодня небо голубое и погода хорошая.')
-    seed('greek', 0x88, 'Ο ουρανός είναι μπλε και ο καιρός καλός.')
-    seed('mixed-scripts', 0xff, 'and и και und the в')
-    seed('no-trigrams', 0x7f, 'und')
-    seed('odd-units', 0x80, 'the\ud800and\x00der\udc00 \U0001F600 и')
+
+def guess_language():
+    flags_and_text('fuzz_guesslanguage', [
+        ('english', 0x81, 'The weather is fine and the sky is blue today.'),
+        ('german', 0x82, 'Der Himmel ist heute blau und das Wetter ist schön.'),
+        ('russian', 0x84, 'Сегодня небо голубое и погода хорошая.'),
+        ('greek', 0x88, 'Ο ουρανός είναι μπλε και ο καιρός καλός.'),
+        ('mixed-scripts', 0xff, 'and и και und the в'),
+        ('no-trigrams', 0x7f, 'und'),
+        ('odd-units', 0x80, 'the\ud800and\x00der\udc00 \U0001F600 и'),
+    ])
 
 
 def hunspell():
-    def seed(name, flags, word):
-        write('fuzz_hunspell', name, bytes([flags]) + u16(word))
+    flags_and_text('fuzz_hunspell', [
+        ('utf8-known', 0x02, 'orthelfixtureword'),
+        ('utf8-misspelled', 0x0e, 'orthelfixturwod'),
+        ('latin1-known', 0x03, 'cafés'),
+        ('latin1-not-encodable', 0x03, 'Łódź'),
+        ('apostrophe', 0x02, 'don\u2019t'),
+        ('xml-request', 0x02, '<?xml version="1.0"?><query type="analyze"><word>café</word></query>'),
+        ('odd-units', 0x07, 'caf\ud800\x00é'),
+    ])
 
-    seed('utf8-known', 0x02, 'orthelfixtureword')
-    seed('utf8-misspelled', 0x0e, 'orthelfixturwod')
-    seed('latin1-known', 0x03, 'cafés')
-    seed('latin1-not-encodable', 0x03, 'Łódź')
-    seed('apostrophe', 0x02, 'don\u2019t')
-    seed('xml-request', 0x02, '<?xml version="1.0"?><query type="analyze"><word>café</word></query>')
-    seed('odd-units', 0x07, 'caf\ud800\x00é')
+
+def orthelcheck_input():
+    def seed(name, chunk, data):
+        write('fuzz_orthelcheck_input', name, struct.pack('>H', chunk - 1) + data)
+
+    seed('plain', 3, 'the cat sat on the mat\n\nand so on\n'.encode())
+    seed('bom-and-multibyte', 1, b'\xef\xbb\xbf' + 'Größe café 日本 \U0001F600\n'.encode())
+    seed('bom-cut', 2, b'\xef\xbb\xbfok')
+    seed('invalid', 2, b'ok \xff\xfe \xc3 \xed\xa0\x80 cut\xe2\x82')
+    seed('nul-and-controls', 5, b'a\x00b\x01c\x1b[0m\r\n')
+    seed('paragraphs', 7, 'Größe.\n\nNächste \U0001F600 Zeile\n'.encode())
 
 
 if __name__ == '__main__':
@@ -125,3 +141,4 @@ if __name__ == '__main__':
     trigram_models()
     guess_language()
     hunspell()
+    orthelcheck_input()

@@ -11,7 +11,7 @@
 inline void discardMessages()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("vf.orthel.*.debug=true"));
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) { });
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 }
 
 #endif

@@ -176,6 +176,11 @@ private Q_SLOTS:
                                         << 0;
         QTest::newRow("bad suggestion count") << QStringList{QStringLiteral("--suggest=-1")}
                                               << QByteArray("orthel-check: --suggest needs a number of suggestions, not \"-1\"") << 0;
+        QTest::newRow("unknown backend") << QStringList{QStringLiteral("--backend"), QStringLiteral("Nope"), fixture("clean.txt")}
+                                         << QByteArray("orthel-check: no backend named \"Nope\" (--list shows the installed ones)") << 0;
+        QTest::newRow("backend without the language")
+            << QStringList{QStringLiteral("--backend"), QStringLiteral("German"), QStringLiteral("-l"), QStringLiteral("en_US"), fixture("clean.txt")}
+            << QByteArray("orthel-check: the backend \"German\" has no dictionary for the language \"en_US\"") << 0;
         QTest::newRow("contradicting detection") << QStringList{QStringLiteral("--detect"), QStringLiteral("--no-detect")}
                                                  << QByteArray("orthel-check: --detect and --no-detect exclude each other") << 0;
     }
@@ -209,12 +214,19 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out.size(), 6);
         QCOMPARE(run.out.at(0), QByteArray("Dictionaries:"));
-        QVERIFY2(run.out.at(1).startsWith("  de_DE  "), run.out.at(1).constData());
-        QVERIFY2(run.out.at(2).startsWith("  en_US  "), run.out.at(2).constData());
+        QVERIFY2(run.out.at(1).startsWith("  de_DE  ") && run.out.at(1).endsWith("  German"), run.out.at(1).constData());
+        QVERIFY2(run.out.at(2).startsWith("  en_US  ") && run.out.at(2).endsWith("  English"), run.out.at(2).constData());
         QCOMPARE(run.out.at(3), QByteArray("Backends:"));
         QByteArrayList backends{run.out.at(4), run.out.at(5)};
         std::sort(backends.begin(), backends.end());
         QCOMPARE(backends, (QByteArrayList{"  English", "  German"}));
+    }
+
+    void backend_checksWithTheNamedBackend()
+    {
+        const Run run = runTool({QStringLiteral("--backend"), QStringLiteral("English"), QStringLiteral("-l"), QStringLiteral("en_US")}, QByteArray("the kat\n"));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QByteArrayList{"<stdin>:1:5: kat"});
     }
 
     void guess_oneLanguagePerLine()
@@ -274,7 +286,11 @@ private Q_SLOTS:
         QCOMPARE(getrusage(RUSAGE_CHILDREN, &usage), 0);
         const long peakMegabytes = usage.ru_maxrss / 1024;
         qInfo("peak memory of orthel-check on %lld MB: %ld MB", file.size() >> 20, peakMegabytes);
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer keeps freed memory in quarantine (256 MB) and adds its shadow,
+        // so in a sanitized build the figure says nothing about the tool.
         QVERIFY2(peakMegabytes < 200, QByteArray::number(qlonglong(peakMegabytes)).constData());
+#endif
     }
 
     // The main job as the sample shows it: Hunspell, English and German dictionaries.

@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <sys/stat.h>
+
 namespace Orthel
 {
 namespace
@@ -64,7 +66,24 @@ FileContents readFile(const QString &path)
 
 PersonalDictionary::PersonalDictionary(const QString &filePath)
     : m_filePath(filePath)
+    , m_encodedPath(QFile::encodeName(filePath))
 {
+}
+
+bool PersonalDictionary::Stamp::operator==(const Stamp &other) const
+{
+    return exists == other.exists && size == other.size && modifiedNs == other.modifiedNs && inode == other.inode && device == other.device;
+}
+
+PersonalDictionary::Stamp PersonalDictionary::currentStamp() const
+{
+    struct stat info;
+    if (::stat(m_encodedPath.constData(), &info) != 0) {
+        return Stamp();
+    }
+    // An atomic rewrite puts a new file in place, which a new inode tells even when size and
+    // time (of a coarse file system clock) happen to match.
+    return Stamp{true, qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, quint64(info.st_ino), quint64(info.st_dev)};
 }
 
 QString PersonalDictionary::defaultPath(const QString &language)
@@ -79,7 +98,21 @@ QString PersonalDictionary::filePath() const
 
 void PersonalDictionary::load()
 {
-    m_words.unite(readFile(m_filePath).words);
+    // Taken before reading, so that a change made while reading is caught by the next check.
+    m_stamp = currentStamp();
+    FileContents contents = readFile(m_filePath);
+    if (contents.readable) {
+        m_words = std::move(contents.words);
+    }
+}
+
+bool PersonalDictionary::reloadIfChanged()
+{
+    if (currentStamp() == m_stamp) {
+        return false;
+    }
+    load();
+    return true;
 }
 
 bool PersonalDictionary::contains(const QString &word) const
@@ -107,13 +140,14 @@ bool PersonalDictionary::add(const QString &word)
         qCWarning(ORTHEL_BACKEND_LOG) << "Cannot lock the personal dictionary" << m_filePath;
         return false;
     }
+    const Stamp before = currentStamp();
     FileContents contents = readFile(m_filePath);
     if (!contents.readable) {
         return false;
     }
-    m_words.unite(contents.words);
+    m_words = contents.words;
+    m_stamp = before;
     if (contents.words.contains(word)) {
-        m_words.insert(word);
         return true;
     }
     contents.lines.append(word.toUtf8());
@@ -131,6 +165,7 @@ bool PersonalDictionary::add(const QString &word)
         return false;
     }
     m_words.insert(word);
+    m_stamp = currentStamp();
     return true;
 }
 

@@ -16,6 +16,10 @@ namespace Orthel
  * space and a missing final newline; lines that are not valid UTF-8 are skipped with a
  * warning (and kept in the file when it is written again).
  *
+ * The file is the truth: load() and reloadIfChanged() make the words in memory those of
+ * the file, so words that another backend or application added, or that the user removed
+ * by editing the file, are seen without a restart.
+ *
  * add() holds a lock file beside the list while it re-reads the file, merges the new word
  * into what is on disk now and writes the result atomically, so that applications adding
  * words at the same time lose none of them and a crash leaves the previous file intact.
@@ -31,8 +35,18 @@ public:
 
     QString filePath() const;
 
-    /// Adds the words of the file to the list in memory; a missing file adds nothing.
+    /**
+     * Reads the file now: the words in memory become those of the file, none when it is
+     * missing. A file that exists but cannot be read leaves the words in memory as they were.
+     */
     void load();
+
+    /**
+     * Reads the file again (as load() does) when it changed on disk since it was last read
+     * or written here: another size or modification time, or another file put in its place.
+     * Returns whether it was read. Costs one stat() when nothing changed.
+     */
+    bool reloadIfChanged();
 
     /// Whether @p word is in the list, exactly as written.
     bool contains(const QString &word) const;
@@ -51,7 +65,22 @@ public:
     static bool isStorable(const QString &word);
 
 private:
+    // What the file looked like when it was last read or written here.
+    struct Stamp
+    {
+        bool exists = false;
+        qint64 size = -1;
+        qint64 modifiedNs = -1;
+        quint64 inode = 0;
+        quint64 device = 0;
+        bool operator==(const Stamp &other) const;
+    };
+    Stamp currentStamp() const;
+
     QString m_filePath;
+    QByteArray m_encodedPath;
+    // Never equal to a real stamp, so that the first reloadIfChanged() reads.
+    Stamp m_stamp{true, -1, -1, 0, 0};
     QSet<QString> m_words;
 };
 }

@@ -34,7 +34,7 @@ UserWords *UserWords::forLanguage(const QString &language)
         words = entry;
     }
     QMutexLocker locker(&words->m_mutex);
-    words->m_personal.load();
+    words->m_personal.reloadIfChanged();
     return words.get();
 }
 
@@ -46,6 +46,7 @@ bool UserWords::containsExactly(const QString &word) const
 bool UserWords::contains(const QString &word) const
 {
     QMutexLocker locker(&m_mutex);
+    m_personal.reloadIfChanged();
     if (containsExactly(word)) {
         return true;
     }

@@ -15,24 +15,26 @@ namespace Orthel
  * What the user taught the spellers of one language in this process: the words of the
  * personal dictionary, the words accepted for the session, and the replacements chosen.
  *
- * There is one object per language, shared by every speller of that language for the
- * life of the process, so that a word added through one speller is accepted at once by
- * all of them and survives the recreation of spellers. All operations are thread-safe.
+ * There is one object per language in each backend plugin, shared by every speller of
+ * that language the plugin makes, for the life of the process, so that a word added through
+ * one speller is accepted at once by all of them and survives the recreation of spellers.
+ * Each plugin carries its own copy of this code, and other applications write the same
+ * files: contains() therefore re-reads the personal dictionary whenever the file changed
+ * on disk, so that a word stored through any backend of any process is known to every
+ * speller from its next check on. Session words and replacements stay with the plugin.
+ * All operations are thread-safe.
  */
 class UserWords
 {
 public:
-    /**
-     * The words of @p language. The first call for a language creates them; every call
-     * (re)reads the personal dictionary, so a new speller sees what other processes and
-     * backends stored since.
-     */
+    /// The words of @p language. The first call for a language creates them and reads the personal dictionary.
     static UserWords *forLanguage(const QString &language);
 
     /**
      * Whether @p word is a personal or session word. Besides the exact form, a capitalized
      * word matches its lower-case entry and an all-capitals word its lower-case or
      * capitalized entry, as they do at the start of a sentence or in headings.
+     * Re-reads the personal dictionary first when it changed on disk.
      */
     bool contains(const QString &word) const;
 
@@ -54,7 +56,7 @@ private:
     bool containsExactly(const QString &word) const;
 
     mutable QMutex m_mutex;
-    PersonalDictionary m_personal;
+    mutable PersonalDictionary m_personal;
     QSet<QString> m_session;
     QHash<QString, QString> m_replacements;
     Q_DISABLE_COPY(UserWords)

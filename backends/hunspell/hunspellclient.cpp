@@ -8,37 +8,26 @@
 namespace Orthel
 {
 HunspellClient::HunspellClient(QObject *parent)
-    : Client(parent)
-    , m_dictionaries(DictionaryFinder::find(DictionaryFinder::standardDirectories()))
+    : AffixDictionaryClient(parent)
 {
-    qCDebug(ORTHEL_HUNSPELL_LOG) << "Hunspell dictionaries:" << m_dictionaries.keys();
+    qCDebug(ORTHEL_HUNSPELL_LOG) << "Hunspell dictionaries:" << languages();
 }
 
 int HunspellClient::priority() const
 {
-    // Hunspell is the reference engine of the .aff/.dic dictionaries: other engines that
-    // read them rank below it, and a backend with dictionaries of its own can outrank it.
+    // Below Nuspell, which gives the same answers from the same files faster, and above
+    // Aspell, which flags more correct words (see NuspellClient::priority()).
     return 100;
-}
-
-SpellerPlugin *HunspellClient::createSpeller(const QString &language)
-{
-    const auto it = m_dictionaries.constFind(language);
-    if (it == m_dictionaries.cend()) {
-        qCWarning(ORTHEL_HUNSPELL_LOG) << "No Hunspell dictionary for" << language;
-        return nullptr;
-    }
-    return HunspellSpeller::create(language, it->affix, it->dictionary);
-}
-
-QStringList HunspellClient::languages() const
-{
-    return m_dictionaries.keys();
 }
 
 QString HunspellClient::name() const
 {
     return QStringLiteral("Hunspell");
+}
+
+SpellerPlugin *HunspellClient::createEngineSpeller(const QString &language, const DictionaryFinder::Files &files)
+{
+    return HunspellSpeller::create(language, files.affix, files.dictionary);
 }
 }
 

@@ -3,17 +3,12 @@
 #ifndef ORTHEL_HUNSPELLCLIENT_H
 #define ORTHEL_HUNSPELLCLIENT_H
 
-#include "client.h"
-#include "dictionaryfinder.h"
+#include "affixdictionaryclient.h"
 
 namespace Orthel
 {
-/**
- * The Hunspell backend: serves every .aff/.dic dictionary that DictionaryFinder finds in
- * the standard directories. The directories are listed once, when the plugin is loaded;
- * a dictionary is read only when a speller for its language is created.
- */
-class HunspellClient : public Client
+/// The Hunspell backend, over the .aff/.dic dictionaries of AffixDictionaryClient.
+class HunspellClient : public AffixDictionaryClient
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.nuvo.orthel.Hunspell/1.0" FILE "hunspell.json")
@@ -22,12 +17,10 @@ public:
     explicit HunspellClient(QObject *parent = nullptr);
 
     int priority() const override;
-    SpellerPlugin *createSpeller(const QString &language) override;
-    QStringList languages() const override;
     QString name() const override;
 
-private:
-    const QMap<QString, DictionaryFinder::Files> m_dictionaries;
+protected:
+    SpellerPlugin *createEngineSpeller(const QString &language, const DictionaryFinder::Files &files) override;
 };
 }
 

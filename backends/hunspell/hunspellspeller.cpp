@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "hunspellspeller.h"
 
-#include "apostrophes.h"
 #include "hunspelllogging.h"
-#include "userwords.h"
 
 #include <QFile>
 
@@ -41,94 +39,24 @@ HunspellSpeller *HunspellSpeller::create(const QString &language, const QString 
 }
 
 HunspellSpeller::HunspellSpeller(const QString &language, std::unique_ptr<Hunspell> engine, WordEncoder encoder)
-    : SpellerPlugin(language)
+    : EngineSpeller(language, std::move(encoder))
     , m_engine(std::move(engine))
-    , m_encoder(std::move(encoder))
-    , m_userWords(UserWords::forLanguage(language))
 {
-    m_buffer.reserve(3 * MAXWORDLEN + 4);
 }
 
 HunspellSpeller::~HunspellSpeller() = default;
 
-bool HunspellSpeller::engineAccepts(QStringView word) const
+bool HunspellSpeller::engineAccepts(const std::string &word) const
 {
-    return m_encoder.encode(word, m_buffer) && !isXmlRequest(m_buffer) && m_engine->spell(m_buffer);
+    return !isXmlRequest(word) && m_engine->spell(word);
 }
 
-bool HunspellSpeller::isCorrectLocked(const QString &word) const
+bool HunspellSpeller::engineSuggests(const std::string &word, std::vector<std::string> &suggestions) const
 {
-    if (engineAccepts(word) || m_userWords->contains(word)) {
-        return true;
-    }
-    const QString other = Apostrophes::alternative(word);
-    return !other.isNull() && (engineAccepts(other) || m_userWords->contains(other));
-}
-
-bool HunspellSpeller::isCorrect(const QString &word) const
-{
-    QMutexLocker locker(&m_mutex);
-    return isCorrectLocked(word);
-}
-
-bool HunspellSpeller::engineSuggests(QStringView word, QStringList &suggestions) const
-{
-    if (!m_encoder.encode(word, m_buffer) || isXmlRequest(m_buffer)) {
+    if (isXmlRequest(word)) {
         return false;
     }
-    const std::vector<std::string> found = m_engine->suggest(m_buffer);
-    for (const std::string &bytes : found) {
-        const QString suggestion = m_encoder.decode(bytes);
-        if (!suggestion.isEmpty()) {
-            suggestions.append(suggestion);
-        }
-    }
+    suggestions = m_engine->suggest(word);
     return true;
-}
-
-QStringList HunspellSpeller::suggestLocked(const QString &word) const
-{
-    QStringList suggestions;
-    if (engineSuggests(word, suggestions) && suggestions.isEmpty()) {
-        // A dictionary that writes its apostrophes the other way may know the word only so.
-        const QString other = Apostrophes::alternative(word);
-        if (!other.isNull()) {
-            engineSuggests(other, suggestions);
-        }
-    }
-    Apostrophes::matchWritten(word, suggestions);
-    m_userWords->applyReplacement(word, suggestions);
-    return suggestions;
-}
-
-QStringList HunspellSpeller::suggest(const QString &word) const
-{
-    QMutexLocker locker(&m_mutex);
-    return suggestLocked(word);
-}
-
-bool HunspellSpeller::checkAndSuggest(const QString &word, QStringList &suggestions) const
-{
-    QMutexLocker locker(&m_mutex);
-    if (isCorrectLocked(word)) {
-        return true;
-    }
-    suggestions = suggestLocked(word);
-    return false;
-}
-
-bool HunspellSpeller::storeReplacement(const QString &bad, const QString &good)
-{
-    return m_userWords->storeReplacement(bad, good);
-}
-
-bool HunspellSpeller::addToPersonal(const QString &word)
-{
-    return m_userWords->addToPersonal(word);
-}
-
-bool HunspellSpeller::addToSession(const QString &word)
-{
-    return m_userWords->addToSession(word);
 }
 }

@@ -126,7 +126,35 @@ ExitStatus guessInput(const QString &path, Orthel::LanguageFilter &filter)
     return Clean;
 }
 
-// The dictionaries, the preferred ones first, then the backends.
+QtMessageHandler previousMessageHandler = nullptr;
+
+// With --backend the user has chosen the engine: that languages it lacks go to another
+// backend is what the option promises, not something to warn about once per language.
+void hideDefaultClientFallbacks(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && qstrcmp(context.category, "vf.orthel.core") == 0 && message.startsWith(QLatin1String("Default client "))) {
+        return;
+    }
+    if (previousMessageHandler) {
+        previousMessageHandler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
+// The backends that serve @p code, the one that serves it now first: the default client
+// when it is one of them, otherwise the loader's order.
+QStringList servingBackends(const Orthel::Loader &loader, const QString &code)
+{
+    QStringList backends = loader.clientsForLanguage(code);
+    const qsizetype chosen = backends.indexOf(loader.settings()->defaultClient());
+    if (chosen > 0) {
+        backends.move(chosen, 0);
+    }
+    return backends;
+}
+
+// The dictionaries, the preferred ones first, each with the backends that serve it; then the backends.
 void listDictionaries(const Orthel::Loader &loader)
 {
     const QStringList available = loader.languages();
@@ -141,15 +169,20 @@ void listDictionaries(const Orthel::Loader &loader)
             ordered.append(code);
         }
     }
+    const QString defaultLanguage = loader.settings()->defaultLanguage();
     qsizetype width = 0;
+    qsizetype nameWidth = 0;
+    QStringList names;
     for (const QString &code : ordered) {
         width = std::max(width, code.size());
+        names.append(loader.languageNameForCode(code) + (code == defaultLanguage ? QStringLiteral(" (default)") : QString()));
+        nameWidth = std::max(nameWidth, names.constLast().size());
     }
-    const QString defaultLanguage = loader.settings()->defaultLanguage();
     std::printf("Dictionaries:\n");
-    for (const QString &code : ordered) {
-        const QString mark = code == defaultLanguage ? QStringLiteral(" (default)") : QString();
-        std::printf("  %s  %s%s\n", qUtf8Printable(code.leftJustified(width)), qUtf8Printable(loader.languageNameForCode(code)), qUtf8Printable(mark));
+    for (qsizetype i = 0; i < ordered.size(); ++i) {
+        const QString &code = ordered.at(i);
+        std::printf("  %s  %s  %s\n", qUtf8Printable(code.leftJustified(width)), qUtf8Printable(names.at(i).leftJustified(nameWidth)),
+            qUtf8Printable(servingBackends(loader, code).join(QLatin1String(", "))));
     }
     std::printf("Backends:\n");
     for (const QString &client : loader.clients()) {
@@ -182,11 +215,13 @@ int main(int argc, char **argv)
     const QCommandLineOption jsonOption(QStringLiteral("json"),
         QStringLiteral("Write one JSON object per misspelling and line: file, line, column, offset and length (in characters), "
                        "word, language, suggestions."));
-    const QCommandLineOption listOption(
-        QStringLiteral("list"), QStringLiteral("List the installed dictionaries (preferred first) and the backends, then exit."));
+    const QCommandLineOption backendOption(QStringLiteral("backend"),
+        QStringLiteral("Check with the backend <name> (e.g. Aspell); languages it lacks are checked by the others."), QStringLiteral("name"));
+    const QCommandLineOption listOption(QStringLiteral("list"),
+        QStringLiteral("List the installed dictionaries (preferred first) with the backends that serve them (the one used first), and the backends, then exit."));
     const QCommandLineOption guessOption(
         QStringLiteral("guess"), QStringLiteral("Print for every input line the dictionary that language detection picks (an empty line for none)."));
-    parser.addOptions({languageOption, detectOption, noDetectOption, suggestOption, jsonOption, listOption, guessOption});
+    parser.addOptions({languageOption, detectOption, noDetectOption, suggestOption, jsonOption, backendOption, listOption, guessOption});
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The files to check; - is standard input."), QStringLiteral("[FILE...]"));
 
     if (!parser.parse(withSuggestDefault(QCoreApplication::arguments()))) {
@@ -218,13 +253,19 @@ int main(int argc, char **argv)
     }
 
     Orthel::Loader *loader = Orthel::Loader::openLoader();
+    // Options change the configuration of this process only; nothing is saved.
+    Orthel::SettingsImpl *settings = loader->settings();
+    if (parser.isSet(backendOption) && !settings->setDefaultClient(parser.value(backendOption))) {
+        complain(QStringLiteral("no backend named \"%1\" (--list shows the installed ones)").arg(parser.value(backendOption)));
+        return Failed;
+    }
+    if (parser.isSet(backendOption)) {
+        previousMessageHandler = qInstallMessageHandler(hideDefaultClientFallbacks);
+    }
     if (parser.isSet(listOption)) {
         listDictionaries(*loader);
         return Clean;
     }
-
-    // Options change the configuration of this process only; nothing is saved.
-    Orthel::SettingsImpl *settings = loader->settings();
     if (parser.isSet(languageOption)) {
         const QString language = parser.value(languageOption);
         if (!loader->languages().contains(language)) {
@@ -232,6 +273,10 @@ int main(int argc, char **argv)
             return Failed;
         }
         settings->setDefaultLanguage(language);
+        if (parser.isSet(backendOption) && !loader->clientsForLanguage(language).contains(settings->defaultClient())) {
+            complain(QStringLiteral("the backend \"%1\" has no dictionary for the language \"%2\"").arg(settings->defaultClient(), language));
+            return Failed;
+        }
     }
     if (parser.isSet(detectOption) || parser.isSet(noDetectOption) || parser.isSet(languageOption)) {
         settings->setAutodetectLanguage(parser.isSet(detectOption));

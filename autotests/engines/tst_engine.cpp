@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-// The Hunspell backend against Debian's en_US dictionary and a small ISO8859-1 fixture
-// (main() points DICPATH at autotests/data/dictionaries). The same executable doubles as the
-// second process of the personal-dictionary tests:
-//   tst_hunspell --check WORD         exits 0 when WORD is correct in en_US, 1 otherwise
-//   tst_hunspell --add PREFIX COUNT   adds PREFIX0 .. PREFIX<COUNT-1> to the en_US personal dictionary
+// One backend plugin, named by ORTHEL_TEST_ENGINE at build time ("Hunspell", "Nuspell",
+// "Aspell"), against Debian's dictionaries; the engines over .aff/.dic files also against a
+// small ISO8859-1 fixture (main() points DICPATH at autotests/data/dictionaries). The same
+// executable doubles as the second process of the personal-dictionary tests:
+//   tst_engine_<name> --check WORD         exits 0 when WORD is correct in en_US, 1 otherwise
+//   tst_engine_<name> --add PREFIX COUNT   adds PREFIX0 .. PREFIX<COUNT-1> to the en_US personal dictionary
 
 #include "client.h"
+#include "loader.h"
+#include "settingsimpl.h"
 #include "spellerplugin.h"
 #include "test-config.h"
 
@@ -16,6 +19,7 @@
 #include <QFile>
 #include <QPluginLoader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -24,16 +28,24 @@
 namespace
 {
 const QString typographic = QStringLiteral("\u2019");
+const QString engineName = QStringLiteral(ORTHEL_TEST_ENGINE);
+// Aspell has dictionaries of its own; the others read the .aff/.dic files.
+const bool readsAffixFiles = engineName != QLatin1String("Aspell");
 
-Orthel::Client *hunspellClient()
+QString pluginPath()
 {
-    static QPluginLoader loader(QStringLiteral(ORTHEL_BUILD_PLUGIN_DIR "/vf6/orthel/liborthel_hunspell.so"));
+    return QStringLiteral(ORTHEL_BUILD_PLUGIN_DIR "/vf6/orthel/liborthel_") + engineName.toLower() + QStringLiteral(".so");
+}
+
+Orthel::Client *engineClient()
+{
+    static QPluginLoader loader(pluginPath());
     return qobject_cast<Orthel::Client *>(loader.instance());
 }
 
 std::unique_ptr<Orthel::SpellerPlugin> newSpeller(const QString &language)
 {
-    Orthel::Client *client = hunspellClient();
+    Orthel::Client *client = engineClient();
     return std::unique_ptr<Orthel::SpellerPlugin>(client ? client->createSpeller(language) : nullptr);
 }
 
@@ -84,7 +96,7 @@ int runChild(const QStringList &args)
 }
 }
 
-class TestHunspell : public QObject
+class TestEngine : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -95,14 +107,18 @@ private Q_SLOTS:
     void isCorrect_data();
     void isCorrect();
     void suggestContainsTheExpectedWord();
+    void answersForWordsViewingFreedTextStayRight();
     void unusableWordsHaveNoSuggestions_data();
     void unusableWordsHaveNoSuggestions();
     void suggestionsKeepTheTypographicApostrophe();
     void checkAndSuggest();
     void storeReplacementRanksTheGoodWordFirst();
+    void ignoredWordsAreCorrect();
     void sessionWordsAreAcceptedButNotStored();
     void personalWordsReachEverySpellerAndANewProcess();
     void concurrentProcessesKeepEachOthersWords();
+    void nonAsciiWords_data();
+    void nonAsciiWords();
     void latin1Dictionary_data();
     void latin1Dictionary();
     void latin1SuggestionsAreDecoded();
@@ -111,26 +127,38 @@ private:
     std::unique_ptr<Orthel::SpellerPlugin> m_speller;
 };
 
-void TestHunspell::initTestCase()
+void TestEngine::initTestCase()
 {
-    QVERIFY(hunspellClient());
+    QVERIFY(engineClient());
     m_speller = newSpeller(QStringLiteral("en_US"));
     QVERIFY(m_speller);
     QCOMPARE(m_speller->language(), QStringLiteral("en_US"));
 }
 
-void TestHunspell::metadata()
+void TestEngine::metadata()
 {
-    QPluginLoader loader(QStringLiteral(ORTHEL_BUILD_PLUGIN_DIR "/vf6/orthel/liborthel_hunspell.so"));
-    QCOMPARE(loader.metaData().value(QStringLiteral("IID")).toString(), QStringLiteral("org.nuvo.orthel.Hunspell/1.0"));
-    QCOMPARE(hunspellClient()->name(), QStringLiteral("Hunspell"));
-    QVERIFY(hunspellClient()->priority() > 0);
+    QPluginLoader loader(pluginPath());
+    QCOMPARE(loader.metaData().value(QStringLiteral("IID")).toString(), QStringLiteral("org.nuvo.orthel.") + engineName + QStringLiteral("/1.0"));
+    QCOMPARE(engineClient()->name(), engineName);
+    QVERIFY(engineClient()->priority() > 0);
 }
 
-void TestHunspell::languagesListEveryInstalledDictionaryOnce()
+void TestEngine::languagesListEveryInstalledDictionaryOnce()
 {
-    const QStringList languages = hunspellClient()->languages();
+    const QStringList languages = engineClient()->languages();
     QCOMPARE(languages.size(), QSet<QString>(languages.cbegin(), languages.cend()).size());
+    if (!readsAffixFiles) {
+        for (const char *code : {"en_US", "en_GB", "en_GB-ize", "en_GB-ise", "de_DE", "fr_FR"}) {
+            QVERIFY2(languages.contains(QLatin1String(code)), code);
+        }
+        // Only names that pick a spelling, none that pick a word-list size or an accent treatment.
+        const QRegularExpression spelling(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?(-[a-z]+)?$"));
+        const QRegularExpression size(QStringLiteral("-(sml|med|lrg)$"));
+        for (const QString &language : languages) {
+            QVERIFY2(spelling.match(language).hasMatch() && !size.match(language).hasMatch(), qPrintable(language));
+        }
+        return;
+    }
     const QStringList installed = QDir(QStringLiteral("/usr/share/hunspell")).entryList({QStringLiteral("*.dic")}, QDir::Files);
     QVERIFY(!installed.isEmpty());
     for (const QString &file : installed) {
@@ -139,12 +167,12 @@ void TestHunspell::languagesListEveryInstalledDictionaryOnce()
     QVERIFY(languages.contains(QStringLiteral("qaa-latin1")));
 }
 
-void TestHunspell::unknownLanguageHasNoSpeller()
+void TestEngine::unknownLanguageHasNoSpeller()
 {
     QVERIFY(!newSpeller(QStringLiteral("xx_NONE")));
 }
 
-void TestHunspell::isCorrect_data()
+void TestEngine::isCorrect_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("correct");
@@ -162,9 +190,10 @@ void TestHunspell::isCorrect_data()
     QTest::newRow("lone low surrogate") << QString(QChar(0xdc00) + QStringLiteral("hello")) << false;
     QTest::newRow("longer than the engine takes") << QString(400, QLatin1Char('a')) << false;
     QTest::newRow("engine XML request") << QStringLiteral("<?xml?>") << false;
+    QTest::newRow("surrogate pair") << QStringLiteral("hello\U0001F600") << false;
 }
 
-void TestHunspell::isCorrect()
+void TestEngine::isCorrect()
 {
     QFETCH(QString, word);
     QFETCH(bool, correct);
@@ -172,12 +201,26 @@ void TestHunspell::isCorrect()
     QCOMPARE(m_speller->isMisspelled(word), !correct);
 }
 
-void TestHunspell::suggestContainsTheExpectedWord()
+// The checkers pass words that only view their text; the speller's memory of answers must
+// not keep such a view once the text is gone (the sanitized run sees the reads otherwise).
+void TestEngine::answersForWordsViewingFreedTextStayRight()
+{
+    for (int i = 0; i < 3000; ++i) {
+        const auto text = std::make_unique<QString>(QStringLiteral("hello recieve x") + QString::number(i));
+        QVERIFY(m_speller->isCorrect(QString::fromRawData(text->constData(), 5)));
+        QVERIFY(!m_speller->isCorrect(QString::fromRawData(text->constData() + 6, 7)));
+        m_speller->isCorrect(QString::fromRawData(text->constData() + 14, text->size() - 14));
+    }
+    QVERIFY(m_speller->isCorrect(QStringLiteral("hello")));
+    QVERIFY(!m_speller->isCorrect(QStringLiteral("recieve")));
+}
+
+void TestEngine::suggestContainsTheExpectedWord()
 {
     QVERIFY(m_speller->suggest(QStringLiteral("recieve")).contains(QStringLiteral("receive")));
 }
 
-void TestHunspell::unusableWordsHaveNoSuggestions_data()
+void TestEngine::unusableWordsHaveNoSuggestions_data()
 {
     QTest::addColumn<QString>("word");
     QTest::newRow("empty") << QString();
@@ -188,7 +231,7 @@ void TestHunspell::unusableWordsHaveNoSuggestions_data()
     QTest::newRow("engine XML request") << QStringLiteral("<?xml version=\"1.0\"?><query type=\"suggest\"><word>recieve</word></query>");
 }
 
-void TestHunspell::unusableWordsHaveNoSuggestions()
+void TestEngine::unusableWordsHaveNoSuggestions()
 {
     QFETCH(QString, word);
     QVERIFY(m_speller->suggest(word).isEmpty());
@@ -197,7 +240,7 @@ void TestHunspell::unusableWordsHaveNoSuggestions()
     QVERIFY(suggestions.isEmpty());
 }
 
-void TestHunspell::suggestionsKeepTheTypographicApostrophe()
+void TestEngine::suggestionsKeepTheTypographicApostrophe()
 {
     const QStringList suggestions = m_speller->suggest(QStringLiteral("doesnt") + typographic);
     QVERIFY2(suggestions.contains(QStringLiteral("doesn") + typographic + QStringLiteral("t")), qPrintable(suggestions.join(QLatin1Char(','))));
@@ -207,7 +250,7 @@ void TestHunspell::suggestionsKeepTheTypographicApostrophe()
     QVERIFY(m_speller->suggest(QStringLiteral("doesnt'")).contains(QStringLiteral("doesn't")));
 }
 
-void TestHunspell::checkAndSuggest()
+void TestEngine::checkAndSuggest()
 {
     QStringList suggestions{QStringLiteral("kept")};
     QVERIFY(m_speller->checkAndSuggest(QStringLiteral("hello"), suggestions));
@@ -216,7 +259,7 @@ void TestHunspell::checkAndSuggest()
     QCOMPARE(suggestions, m_speller->suggest(QStringLiteral("recieve")));
 }
 
-void TestHunspell::storeReplacementRanksTheGoodWordFirst()
+void TestEngine::storeReplacementRanksTheGoodWordFirst()
 {
     const QString bad = QStringLiteral("acheive");
     QVERIFY(!m_speller->suggest(bad).isEmpty());
@@ -228,7 +271,19 @@ void TestHunspell::storeReplacementRanksTheGoodWordFirst()
     QVERIFY(!m_speller->storeReplacement(bad, bad));
 }
 
-void TestHunspell::sessionWordsAreAcceptedButNotStored()
+void TestEngine::ignoredWordsAreCorrect()
+{
+    // The default ignore list's proper names, and a word put on the list after the engine
+    // has already rejected it once (its answer is remembered, the list is not).
+    QVERIFY(m_speller->isCorrect(QStringLiteral("Orthel")));
+    const QString word = QStringLiteral("Orthelignored");
+    QVERIFY(!m_speller->isCorrect(word));
+    QVERIFY(Orthel::Loader::openLoader()->settings()->addWordToIgnore(word));
+    QVERIFY(m_speller->isCorrect(word));
+    QVERIFY(!m_speller->isCorrect(QStringLiteral("Orthelignorde")));
+}
+
+void TestEngine::sessionWordsAreAcceptedButNotStored()
 {
     const QString word = QStringLiteral("orthelsessionword");
     QVERIFY(!m_speller->isCorrect(word));
@@ -247,7 +302,7 @@ void TestHunspell::sessionWordsAreAcceptedButNotStored()
     QVERIFY(!m_speller->addToSession(QStringLiteral("two\nlines")));
 }
 
-void TestHunspell::personalWordsReachEverySpellerAndANewProcess()
+void TestEngine::personalWordsReachEverySpellerAndANewProcess()
 {
     const QString word = QStringLiteral("orthelpersonalword");
     const auto other = newSpeller(QStringLiteral("en_US"));
@@ -262,7 +317,7 @@ void TestHunspell::personalWordsReachEverySpellerAndANewProcess()
     QVERIFY(!m_speller->addToPersonal(QString()));
 }
 
-void TestHunspell::concurrentProcessesKeepEachOthersWords()
+void TestEngine::concurrentProcessesKeepEachOthersWords()
 {
     const int count = 25;
     QProcess first;
@@ -285,7 +340,30 @@ void TestHunspell::concurrentProcessesKeepEachOthersWords()
     QVERIFY(newSpeller(QStringLiteral("en_US"))->isCorrect(QStringLiteral("orthelsecond7")));
 }
 
-void TestHunspell::latin1Dictionary_data()
+void TestEngine::nonAsciiWords_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("correct");
+    QTest::newRow("sharp s") << QStringLiteral("Straße") << true;
+    QTest::newRow("umlaut") << QStringLiteral("Größe") << true;
+    QTest::newRow("compound") << QStringLiteral("Haustür") << true;
+    QTest::newRow("misspelled") << QStringLiteral("Strasze") << false;
+    QTest::newRow("not in the alphabet") << QStringLiteral("Łódź") << false;
+}
+
+void TestEngine::nonAsciiWords()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, correct);
+    const auto speller = newSpeller(QStringLiteral("de_DE"));
+    QVERIFY(speller);
+    QCOMPARE(speller->isCorrect(word), correct);
+    if (!correct) {
+        QVERIFY(!speller->suggest(word).contains(word));
+    }
+}
+
+void TestEngine::latin1Dictionary_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("correct");
@@ -299,8 +377,11 @@ void TestHunspell::latin1Dictionary_data()
     QTest::newRow("not in Latin-1, apostrophe") << QString(QStringLiteral("d") + typographic + QStringLiteral("où")) << false;
 }
 
-void TestHunspell::latin1Dictionary()
+void TestEngine::latin1Dictionary()
 {
+    if (!readsAffixFiles) {
+        QSKIP("The engine does not read .aff/.dic files");
+    }
     QFETCH(QString, word);
     QFETCH(bool, correct);
     const auto speller = newSpeller(QStringLiteral("qaa-latin1"));
@@ -308,8 +389,11 @@ void TestHunspell::latin1Dictionary()
     QCOMPARE(speller->isCorrect(word), correct);
 }
 
-void TestHunspell::latin1SuggestionsAreDecoded()
+void TestEngine::latin1SuggestionsAreDecoded()
 {
+    if (!readsAffixFiles) {
+        QSKIP("The engine does not read .aff/.dic files");
+    }
     const auto speller = newSpeller(QStringLiteral("qaa-latin1"));
     QVERIFY(speller);
     QVERIFY(speller->suggest(QStringLiteral("cafe")).contains(QStringLiteral("café")));
@@ -327,9 +411,9 @@ int main(int argc, char **argv)
     if (args.size() > 1 && (args.at(1) == QLatin1String("--check") || args.at(1) == QLatin1String("--add"))) {
         return runHelper(args);
     }
-    TestHunspell test;
+    TestEngine test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_hunspell.moc"
+#include "tst_engine.moc"

@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "aspellclient.h"
+
+#include "aspellspeller.h"
+#include "backendlogging.h"
+
+#include <aspell.h>
+
+#include <algorithm>
+
+namespace Orthel
+{
+namespace
+{
+// Aspell's variants that only choose how large the word list is.
+bool isSizeVariant(QStringView jargon)
+{
+    return jargon == QLatin1String("sml") || jargon == QLatin1String("med") || jargon == QLatin1String("lrg");
+}
+
+bool isSpellingVariant(QStringView jargon)
+{
+    if (jargon.isEmpty() || isSizeVariant(jargon)) {
+        return false;
+    }
+    for (const QChar c : jargon) {
+        if (c < QLatin1Char('a') || c > QLatin1Char('z')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QStringList installedDictionaries()
+{
+    AspellConfig *config = new_aspell_config();
+    AspellDictInfoList *list = get_aspell_dict_info_list(config);
+    AspellDictInfoEnumeration *dictionaries = aspell_dict_info_list_elements(list);
+    QStringList names;
+    while (const AspellDictInfo *info = aspell_dict_info_enumeration_next(dictionaries)) {
+        const QString name = QString::fromUtf8(info->name);
+        const QString code = QString::fromUtf8(info->code);
+        const QString jargon = QString::fromUtf8(info->jargon);
+        // A name that carries a size ("fr-40") is neither the plain code nor code-jargon.
+        const bool plain = jargon.isEmpty() && name == code;
+        const bool variant = isSpellingVariant(jargon) && name == code + QLatin1Char('-') + jargon;
+        if ((plain || variant) && !names.contains(name)) {
+            names.append(name);
+        }
+    }
+    delete_aspell_dict_info_enumeration(dictionaries);
+    delete_aspell_config(config);
+    // A bare language ("en") beside dictionaries of that language for a country ("en_US")
+    // would win every tie of the language guesser's dictionary vote, which goes to the
+    // name that sorts first, and take the sentences away from the country dictionaries
+    // and the engines ranked above Aspell. Keep it only where no country dictionary exists.
+    const QStringList all = names;
+    names.removeIf([&all](const QString &name) {
+        if (name.contains(QLatin1Char('_')) || name.contains(QLatin1Char('-'))) {
+            return false;
+        }
+        const QString countryPrefix = name + QLatin1Char('_');
+        return std::any_of(all.cbegin(), all.cend(), [&countryPrefix](const QString &other) {
+            return other.startsWith(countryPrefix);
+        });
+    });
+    names.sort();
+    return names;
+}
+}
+
+AspellClient::AspellClient(QObject *parent)
+    : Client(parent)
+    , m_languages(installedDictionaries())
+{
+    qCDebug(ORTHEL_BACKEND_LOG) << "Aspell dictionaries:" << m_languages;
+}
+
+int AspellClient::priority() const
+{
+    // The fastest engine by far, but its dictionaries take fewer correct words than the
+    // .aff/.dic ones (of edited prose it rejects 25 to 60 % more words than Hunspell),
+    // so it serves by default only the languages it alone has; a user picks it as the
+    // default client for speed.
+    return 80;
+}
+
+SpellerPlugin *AspellClient::createSpeller(const QString &language)
+{
+    if (!m_languages.contains(language)) {
+        qCWarning(ORTHEL_BACKEND_LOG) << "No dictionary for" << language << "in" << name();
+        return nullptr;
+    }
+    return AspellSpeller::create(language);
+}
+
+QStringList AspellClient::languages() const
+{
+    return m_languages;
+}
+
+QString AspellClient::name() const
+{
+    return QStringLiteral("Aspell");
+}
+}
+
+#include "moc_aspellclient.cpp"
