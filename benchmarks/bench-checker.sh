@@ -38,9 +38,9 @@ export XDG_CONFIG_HOME="$config" QT_PLUGIN_PATH="$build/plugins"
 
 # Detection is measured with exactly the dictionaries the target names. As root the
 # checker runs in a mount namespace of its own, where a directory holding only those
-# dictionaries covers /usr/share/hunspell and an empty one covers /usr/share/myspell;
-# nothing outside that process sees the change. Then it runs with every dictionary
-# installed here, for comparison.
+# dictionaries covers /usr/share/hunspell and an empty one covers /usr/share/myspell and
+# Aspell's /usr/lib/aspell; nothing outside that process sees the change. Then it runs
+# with every dictionary installed here, for comparison.
 detected="en_US de_DE fr_FR"
 if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
     mkdir "$config/three" "$config/none"
@@ -55,8 +55,10 @@ if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
         done
     done
     echo "bench-checker: with $detected only"
-    env -u DICPATH -u XDG_DATA_DIRS XDG_DATA_HOME="$config/none" unshare -m sh -c \
-        'mount --bind "$1/three" /usr/share/hunspell && { [ ! -d /usr/share/myspell ] || mount --bind "$1/none" /usr/share/myspell; } && exec "$2" "$3"' \
+    env -u DICPATH -u XDG_DATA_DIRS -u ASPELL_CONF XDG_DATA_HOME="$config/none" unshare -m sh -c \
+        'mount --bind "$1/three" /usr/share/hunspell && for hidden in /usr/share/myspell /usr/lib/aspell; do
+            [ ! -d "$hidden" ] || mount --bind "$1/none" "$hidden" || exit 1
+        done && exec "$2" "$3"' \
         sh "$config" "$build/benchmarks/bench_checker" "$corpus" | tee "$config/three.log" || true
     if ! grep -q "dictionaries: de_DE en_US fr_FR\$" "$config/three.log"; then
         echo "bench-checker: the namespace did not leave exactly $detected; the figures above are not the target's"
