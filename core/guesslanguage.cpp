@@ -113,7 +113,7 @@ class GuessLanguagePrivate
 {
 public:
     QStringList trigramCandidates(const QString &text, const QList<QChar::Script> &scripts) const;
-    static QString bestDictionaryMatch(const QString &text, const QStringList &candidates);
+    static QString bestDictionaryMatch(const QString &text, const QStringList &candidates, const QStringList &preferred);
 
     // Shorter texts have too few trigrams to tell languages apart.
     const int minimumLength = 5;
@@ -133,7 +133,7 @@ QStringList GuessLanguagePrivate::trigramCandidates(const QString &text, const Q
     return candidates;
 }
 
-QString GuessLanguagePrivate::bestDictionaryMatch(const QString &text, const QStringList &candidates)
+QString GuessLanguagePrivate::bestDictionaryMatch(const QString &text, const QStringList &candidates, const QStringList &preferred)
 {
     Loader *loader = Loader::openLoader();
     if (!loader) {
@@ -178,34 +178,46 @@ QString GuessLanguagePrivate::bestDictionaryMatch(const QString &text, const QSt
     }
 
     // Each language's hits and the votes a word can still give it (several spellers may
-    // answer for one language). Kept in name order, so that the first of equal counts wins.
+    // answer for one language). Kept in name order.
     struct Tally {
         int hits = 0;
         int votesPerWord = 0;
+        // Equal counts go to the caller's preferred languages (the previous sentence's, the
+        // default one) in their order, then to the name that sorts first. Dictionaries of one
+        // language for several countries tie on most sentences, and by name alone en_AU or
+        // de_AT would take every English or German sentence from a user's en_US or de_DE.
+        qsizetype preference = 0;
     };
     QMap<QString, Tally> tallies;
     QList<Tally *> tallyOfVoter;
     for (const Voter &voter : std::as_const(voters)) {
-        Tally &tally = tallies[voter.speller->language()];
+        const QString language = voter.speller->language();
+        Tally &tally = tallies[language];
         tally.votesPerWord += voter.votes;
+        const qsizetype rank = preferred.indexOf(language);
+        tally.preference = rank < 0 ? preferred.size() : rank;
         tallyOfVoter.append(&tally);
     }
-    const auto leader = [&tallies] {
+    // Whether @p a wins a draw against @p b.
+    const auto winsDraw = [](QMap<QString, Tally>::const_iterator a, QMap<QString, Tally>::const_iterator b) {
+        return a->preference < b->preference || (a->preference == b->preference && a.key() < b.key());
+    };
+    const auto leader = [&tallies, &winsDraw] {
         auto best = tallies.cend();
         for (auto it = tallies.cbegin(); it != tallies.cend(); ++it) {
-            if (it->hits > 0 && (best == tallies.cend() || it->hits > best->hits)) {
+            if (it->hits > 0 && (best == tallies.cend() || it->hits > best->hits || (it->hits == best->hits && winsDraw(it, best)))) {
                 best = it;
             }
         }
         return best;
     };
     // The leader has won when no other language could reach it with every remaining word,
-    // or could only draw with it while sorting after it. Stopping then saves the engine
-    // calls and leaves the answer as the full count would give it.
-    const auto decided = [&tallies](QMap<QString, Tally>::const_iterator best, qint64 remaining) {
+    // or could only draw with it and lose the draw. Stopping then saves the engine calls
+    // and leaves the answer as the full count would give it.
+    const auto decided = [&tallies, &winsDraw](QMap<QString, Tally>::const_iterator best, qint64 remaining) {
         for (auto it = tallies.cbegin(); it != tallies.cend(); ++it) {
             const qint64 reachable = it->hits + remaining * it->votesPerWord;
-            if (it != best && (reachable > best->hits || (reachable == best->hits && it.key() < best.key()))) {
+            if (it != best && (reachable > best->hits || (reachable == best->hits && winsDraw(it, best)))) {
                 return false;
             }
         }
@@ -284,7 +296,7 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
 
     candidates += supported;
     candidates.removeDuplicates();
-    const QString best = GuessLanguagePrivate::bestDictionaryMatch(text, candidates);
+    const QString best = GuessLanguagePrivate::bestDictionaryMatch(text, candidates, supported);
     if (!best.isEmpty()) {
         return best;
     }

@@ -96,14 +96,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("most accepted words") << QStringLiteral("hello maison chat") << QStringList{QStringLiteral("de_DE"), QStringLiteral("fr_FR")}
                                              << QStringLiteral("fr_FR");
-        QTest::newRow("tie goes to the name that sorts first")
-            << QStringLiteral("hello monde") << QStringList{QStringLiteral("fr_FR"), QStringLiteral("de_DE")} << QStringLiteral("de_DE");
+        // Dictionaries of one language for several countries tie on most sentences: the
+        // caller's preferred language (the previous sentence's, the default) must win then.
+        QTest::newRow("tie goes to the first suggestion")
+            << QStringLiteral("hello monde") << QStringList{QStringLiteral("fr_FR"), QStringLiteral("de_DE")} << QStringLiteral("fr_FR");
+        QTest::newRow("tie goes to the first suggestion, not the name that sorts first")
+            << QStringLiteral("hello monde") << QStringList{QStringLiteral("de_DE"), QStringLiteral("fr_FR")} << QStringLiteral("de_DE");
         QTest::newRow("early lead overtaken") << QStringLiteral("Welt maison chat") << QStringList{QStringLiteral("de_DE"), QStringLiteral("fr_FR")}
                                               << QStringLiteral("fr_FR");
         QTest::newRow("lead settled before the last word")
             << QStringLiteral("maison chat Welt") << QStringList{QStringLiteral("de_DE"), QStringLiteral("fr_FR")} << QStringLiteral("fr_FR");
-        QTest::newRow("a draw won by the name that sorts first is still open")
-            << QStringLiteral("maison hello Welt") << QStringList{QStringLiteral("fr_FR"), QStringLiteral("de_DE")} << QStringLiteral("de_DE");
+        QTest::newRow("a draw won by the first suggestion is still open")
+            << QStringLiteral("maison hello Welt") << QStringList{QStringLiteral("de_DE"), QStringLiteral("fr_FR")} << QStringLiteral("de_DE");
         QTest::newRow("no word accepted: first suggestion")
             << QStringLiteral("zzz yyy") << QStringList{QStringLiteral("fr_FR"), QStringLiteral("de_DE")} << QStringLiteral("fr_FR");
         QTest::newRow("not installed suggestion never returned") << QStringLiteral("zzz yyy") << QStringList{QStringLiteral("de_AT")} << QString();

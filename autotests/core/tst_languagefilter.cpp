@@ -53,15 +53,16 @@ private Q_SLOTS:
         Orthel::LanguageFilter filter(new Orthel::SentenceTokenizer(QStringLiteral("hello there my friend. ")));
         filter.next();
         int before = TestBackendChecks::count();
-        QCOMPARE(filter.language(), QStringLiteral("en_GB"));
+        // en_GB and en_US tie on these words; the default language wins the draw.
+        QCOMPARE(filter.language(), QStringLiteral("en_US"));
         QVERIFY(TestBackendChecks::count() > before);
         before = TestBackendChecks::count();
-        QCOMPARE(filter.language(), QStringLiteral("en_GB"));
+        QCOMPARE(filter.language(), QStringLiteral("en_US"));
         QVERIFY(filter.isSpellcheckable());
         QCOMPARE(TestBackendChecks::count(), before);
 
         filter.replace(0, 5, QStringLiteral("howdy"));
-        QCOMPARE(filter.language(), QStringLiteral("en_GB"));
+        QCOMPARE(filter.language(), QStringLiteral("en_US"));
         QVERIFY(TestBackendChecks::count() > before);
     }
 
@@ -133,7 +134,7 @@ private Q_SLOTS:
         delete original;
         QVERIFY(copy.hasNext());
         QCOMPARE(copy.next().position(), 15);
-        QCOMPARE(copy.language(), QStringLiteral("en_GB"));
+        QCOMPARE(copy.language(), QStringLiteral("en_US"));
     }
 
     void nullSource_isEmptyTokenizer()

@@ -51,16 +51,16 @@ QStringList installedDictionaries()
     }
     delete_aspell_dict_info_enumeration(dictionaries);
     delete_aspell_config(config);
-    // A bare language ("en") beside dictionaries of that language for a country ("en_US")
-    // would win every tie of the language guesser's dictionary vote, which goes to the
-    // name that sorts first, and take the sentences away from the country dictionaries
-    // and the engines ranked above Aspell. Keep it only where no country dictionary exists.
+    // A bare language ("en", "de-neu") beside dictionaries of that language for a country
+    // ("en_US", "de_DE-neu") adds nothing but a name the language guesser could pick for a
+    // country's text. Keep it only where no country dictionary of the language exists.
     const QStringList all = names;
     names.removeIf([&all](const QString &name) {
-        if (name.contains(QLatin1Char('_')) || name.contains(QLatin1Char('-'))) {
+        const QStringView language = QStringView(name).left(name.indexOf(QLatin1Char('-')));
+        if (language.contains(QLatin1Char('_'))) {
             return false;
         }
-        const QString countryPrefix = name + QLatin1Char('_');
+        const QString countryPrefix = language + QLatin1Char('_');
         return std::any_of(all.cbegin(), all.cend(), [&countryPrefix](const QString &other) {
             return other.startsWith(countryPrefix);
         });
