@@ -5,12 +5,12 @@
 #include "languagecache.h"
 #include "logging.h"
 
-#include "languagefilter.h"
+#include "automaticswitch.h"
+#include "blockchecker.h"
+#include "keyrules.h"
 #include "loader.h"
-#include "sentencetokenizer.h"
 #include "settingsimpl.h"
 #include "speller.h"
-#include "wordtokenizer.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -19,7 +19,6 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include <algorithm>
 #include <memory>
 
 namespace
@@ -28,46 +27,13 @@ bool isQuote(QChar c)
 {
     return c == QLatin1Char('\'') || c == QLatin1Char('"');
 }
-
-// Keys after which the user has left the word being typed, so that a full pass is worth it.
-bool leavesWord(const QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return true;
-    case Qt::Key_A:
-    case Qt::Key_B:
-    case Qt::Key_E:
-    case Qt::Key_N:
-    case Qt::Key_P:
-        // Emacs-style cursor movement.
-        return event->modifiers() == Qt::ControlModifier;
-    default:
-        return false;
-    }
-}
-
-bool endsSentenceOrLine(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-}
 }
 
 class SpellcheckHighlighterPrivate
 {
 public:
     explicit SpellcheckHighlighterPrivate(SpellcheckHighlighter *qq)
-        : sentenceFilter(std::make_unique<Orthel::LanguageFilter>(new Orthel::SentenceTokenizer))
-        , loader(Orthel::Loader::openLoader())
+        : loader(Orthel::Loader::openLoader())
         , q(qq)
     {
     }
@@ -92,8 +58,7 @@ public:
     {
         prepared = true;
         if (loader) {
-            disablePercentage = loader->settings()->disablePercentageWordError();
-            disableWordCount = loader->settings()->disableWordErrorCount();
+            autoSwitch.setThresholds(loader->settings()->disablePercentageWordError(), loader->settings()->disableWordErrorCount());
         }
         scheduleCompleteRehighlight(0);
         buildMisspelledFormats();
@@ -120,8 +85,8 @@ public:
     // cursor that selects exactly those characters.
     QTextCursor selectWordAt(QTextDocument *doc, int position, QString &word) const;
 
-    std::unique_ptr<Orthel::WordTokenizer> wordTokenizer = std::make_unique<Orthel::WordTokenizer>();
-    std::unique_ptr<Orthel::LanguageFilter> sentenceFilter;
+    Orthel::BlockChecker blockChecker;
+    Orthel::AutomaticSwitch autoSwitch;
     Orthel::Loader *loader;
     std::unique_ptr<Orthel::Speller> speller;
     QTextCharFormat misspelledFormat;
@@ -134,22 +99,13 @@ public:
     int selectionStart = 0;
     int selectionEnd = 0;
     qint32 wordIsMisspelled = 0;
-    bool active = true;
-    bool automatic = false;
     bool autoDetectLanguageDisabled = false;
     bool completeRehighlightRequired = false;
     bool intraWordEditing = false;
     bool spellCheckerFound = false;
     bool contentsChangeConnected = false;
-    // Checking was switched off by the automatic switch, not by the application: only
-    // then may the switch turn it on again, and words are counted meanwhile.
-    bool switchedOff = false;
     // Thresholds and formats have been set up for a dictionary.
     bool prepared = false;
-    int disablePercentage = 0;
-    int disableWordCount = 0;
-    int wordCount = 0;
-    int errorCount = 0;
     QTimer *rehighlightTimer = nullptr;
     QColor misspelledColor = Qt::red;
     SpellcheckHighlighter *const q;
@@ -311,16 +267,14 @@ bool SpellcheckHighlighter::spellCheckerFound() const
 
 bool SpellcheckHighlighter::active() const
 {
-    return d->active;
+    return d->autoSwitch.isActive();
 }
 
 void SpellcheckHighlighter::setActive(bool active)
 {
-    if (active == d->active) {
+    if (!d->autoSwitch.setActive(active)) {
         return;
     }
-    d->active = active;
-    d->switchedOff = false;
     Q_EMIT activeChanged();
     rehighlight();
     Q_EMIT activeChanged(active ? tr("As-you-type spell checking enabled.") : tr("As-you-type spell checking disabled."));
@@ -328,15 +282,14 @@ void SpellcheckHighlighter::setActive(bool active)
 
 bool SpellcheckHighlighter::automatic() const
 {
-    return d->automatic;
+    return d->autoSwitch.isAutomatic();
 }
 
 void SpellcheckHighlighter::setAutomatic(bool automatic)
 {
-    if (automatic == d->automatic) {
+    if (!d->autoSwitch.setAutomatic(automatic)) {
         return;
     }
-    d->automatic = automatic;
     Q_EMIT automaticChanged();
     if (automatic) {
         slotAutoDetection();
@@ -433,7 +386,7 @@ bool SpellcheckHighlighter::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyPress && d->document && watched == d->document->parent()) {
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
-        if (leavesWord(keyEvent)) {
+        if (Orthel::leavesWord(keyEvent)) {
             if (d->intraWordEditing) {
                 d->intraWordEditing = false;
                 d->scheduleCompleteRehighlight(500);
@@ -441,7 +394,7 @@ bool SpellcheckHighlighter::eventFilter(QObject *watched, QEvent *event)
         } else {
             d->intraWordEditing = true;
         }
-        if (endsSentenceOrLine(keyEvent->key())) {
+        if (Orthel::endsWordOrParagraph(keyEvent)) {
             QTimer::singleShot(0, this, &SpellcheckHighlighter::slotAutoDetection);
         }
     } else if (event->type() == QEvent::MouseButtonPress) {
@@ -463,11 +416,10 @@ void SpellcheckHighlighter::setCurrentLanguage(const QString &language)
         d->speller->setLanguage(previous);
         return;
     }
-    d->wordCount = 0;
-    d->errorCount = 0;
+    d->autoSwitch.resetCounts();
     if (!d->prepared) {
         d->prepareChecking();
-    } else if (d->automatic || d->active) {
+    } else if (d->autoSwitch.isAutomatic() || d->autoSwitch.isActive()) {
         d->scheduleRehighlight(0);
     }
     if (d->speller->language() != previous) {
@@ -477,23 +429,18 @@ void SpellcheckHighlighter::setCurrentLanguage(const QString &language)
 
 void SpellcheckHighlighter::slotAutoDetection()
 {
-    if (!d->automatic || d->wordCount < 10) {
+    switch (d->autoSwitch.evaluate()) {
+    case Orthel::AutomaticSwitch::Change::None:
         return;
-    }
-    const bool tooManyErrors = d->errorCount >= d->disableWordCount && d->errorCount * 100 >= d->disablePercentage * d->wordCount;
-    if (d->active && tooManyErrors) {
-        d->active = false;
-        d->switchedOff = true;
+    case Orthel::AutomaticSwitch::Change::SwitchedOff:
         qCDebug(ORTHEL_QUICK_LOG) << "Orthel: Disabling spell checking, too many errors";
         Q_EMIT activeChanged();
         Q_EMIT activeChanged(tr("Too many misspelled words. As-you-type spell checking disabled."));
-    } else if (!d->active && d->switchedOff && !tooManyErrors) {
-        d->active = true;
-        d->switchedOff = false;
+        break;
+    case Orthel::AutomaticSwitch::Change::SwitchedOn:
         Q_EMIT activeChanged();
         Q_EMIT activeChanged(tr("As-you-type spell checking enabled."));
-    } else {
-        return;
+        break;
     }
     d->scheduleCompleteRehighlight(100);
 }
@@ -501,8 +448,7 @@ void SpellcheckHighlighter::slotAutoDetection()
 void SpellcheckHighlighter::slotRehighlight()
 {
     if (d->completeRehighlightRequired) {
-        d->wordCount = 0;
-        d->errorCount = 0;
+        d->autoSwitch.resetCounts();
         rehighlight();
     } else {
         // Only the block the cursor stands in can have changed its cursor marking. It is
@@ -518,16 +464,15 @@ void SpellcheckHighlighter::slotRehighlight()
 
 void SpellcheckHighlighter::highlightBlock(const QString &text)
 {
-    const bool blank = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
-    if (blank || !d->spellCheckerFound) {
+    if (Orthel::isBlank(text) || !d->spellCheckerFound) {
         return;
     }
     // While the automatic switch has checking off, words are still counted, unformatted,
     // so that the switch can tell when the share of misspelled words has fallen.
-    const bool format = d->active;
-    if (!format && !(d->automatic && d->switchedOff)) {
+    if (!d->autoSwitch.isCounting()) {
         return;
     }
+    const bool format = d->autoSwitch.isActive();
     if (text.front() == QLatin1Char('>')) {
         // Quoted lines are someone else's text: shown greyed, neither checked nor counted.
         if (format) {
@@ -545,55 +490,25 @@ void SpellcheckHighlighter::highlightBlock(const QString &text)
     // While the user types at the end of a word, leave its marking alone until the word is done.
     const bool typingWord = n >= 2 && cursorOffset == n - 2 && text.at(n - 2).isLetter();
     if (!typingWord) {
-        d->sentenceFilter->setBuffer(text);
         auto *cache = dynamic_cast<LanguageCache *>(currentBlockUserData());
         if (!cache) {
             cache = new LanguageCache;
             setCurrentBlockUserData(cache);
         }
         const bool autoDetect = d->speller->testAttribute(Orthel::Speller::AutoDetectLanguage) && !d->autoDetectLanguageDisabled;
-        while (d->sentenceFilter->hasNext()) {
-            const Orthel::Token sentence = d->sentenceFilter->next();
-            if (autoDetect) {
-                QString language;
-                if (const auto cached = cache->lookup(sentence.position(), sentence.length())) {
-                    language = *cached;
-                } else {
-                    language = d->sentenceFilter->isSpellcheckable() ? d->sentenceFilter->language() : QString();
-                    cache->store(sentence.position(), sentence.length(), language);
-                }
-                if (language.isEmpty()) {
-                    continue;
-                }
-                d->speller->setLanguage(language);
+        d->blockChecker.check(text, *cache, *d->speller, autoDetect, [this, format, cursorOffset](int start, int length, bool misspelled) {
+            d->autoSwitch.count(misspelled);
+            if (!format) {
+                return;
             }
-            d->wordTokenizer->setBuffer(sentence.toString());
-            while (d->wordTokenizer->hasNext()) {
-                const Orthel::Token word = d->wordTokenizer->next();
-                if (!d->wordTokenizer->isSpellcheckable()) {
-                    continue;
-                }
-                ++d->wordCount;
-                const bool misspelled = d->speller->isMisspelled(word.toString());
-                if (misspelled) {
-                    ++d->errorCount;
-                }
-                if (!format) {
-                    continue;
-                }
-                const int start = sentence.position() + word.position();
-                const int length = word.length();
-                if (misspelled) {
-                    if (start <= cursorOffset && cursorOffset <= start + length) {
-                        setMisspelledAtCursor(start, length);
-                    } else {
-                        setMisspelled(start, length);
-                    }
-                } else {
-                    unsetMisspelled(start, length);
-                }
+            if (!misspelled) {
+                unsetMisspelled(start, length);
+            } else if (start <= cursorOffset && cursorOffset <= start + length) {
+                setMisspelledAtCursor(start, length);
+            } else {
+                setMisspelled(start, length);
             }
-        }
+        });
     }
     setCurrentBlockState(0);
 }

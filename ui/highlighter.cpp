@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "highlighter.h"
 
+#include "automaticswitch.h"
+#include "blockchecker.h"
+#include "keyrules.h"
 #include "languagecache.h"
-#include "languagefilter.h"
 #include "loader.h"
 #include "logging.h"
-#include "sentencetokenizer.h"
 #include "settingsimpl.h"
 #include "speller.h"
-#include "wordtokenizer.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -30,54 +30,13 @@ constexpr int TypingDelay = 500;
 // After the automatic switch the document is shown in its new state soon, not at once,
 // so that the key press that triggered the evaluation is handled first.
 constexpr int SwitchDelay = 100;
-// The automatic switch judges no text shorter than this many checked words.
-constexpr int MinimumWordsForSwitch = 10;
-
-bool isBlank(const QString &text)
-{
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
-}
-
-// The keys that move the caret out of the word being typed: the arrows and page keys,
-// Home/End, Return/Enter and the Emacs-style Control shortcuts the edits understand.
-bool leavesWord(const QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return true;
-    case Qt::Key_A:
-    case Qt::Key_B:
-    case Qt::Key_E:
-    case Qt::Key_N:
-    case Qt::Key_P:
-        return event->modifiers() == Qt::ControlModifier;
-    default:
-        return false;
-    }
-}
-
-bool endsWordOrParagraph(const QKeyEvent *event)
-{
-    return event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
 }
 
 class HighlighterPrivate
 {
 public:
     HighlighterPrivate(Highlighter *qq, const QColor &col)
-        : wordTokenizer(new WordTokenizer)
-        , sentenceFilter(new LanguageFilter(new SentenceTokenizer))
-        , misspelledColor(col.isValid() ? col : QColor(Qt::red))
+        : misspelledColor(col.isValid() ? col : QColor(Qt::red))
         , q(qq)
     {
         loader = Loader::openLoader();
@@ -110,8 +69,6 @@ public:
     ~HighlighterPrivate()
     {
         delete speller;
-        delete sentenceFilter;
-        delete wordTokenizer;
     }
 
     // The thresholds are read when the first dictionary is found, at construction or by a
@@ -121,8 +78,7 @@ public:
     void dictionaryBecameAvailable()
     {
         if (!thresholdsRead && loader) {
-            disablePercentage = loader->settings()->disablePercentageWordError();
-            disableWordCount = loader->settings()->disableWordErrorCount();
+            autoSwitch.setThresholds(loader->settings()->disablePercentageWordError(), loader->settings()->disableWordErrorCount());
             thresholdsRead = true;
         }
         completeRehighlightRequired = true;
@@ -153,40 +109,19 @@ public:
         return richEdit ? richEdit->textCursor() : plainEdit->textCursor();
     }
 
-    // The language to check @p sentence in: cached for the paragraph, else identified and
-    // cached; empty when the sentence's language has no dictionary.
-    QString sentenceLanguage(LanguageCache *cache, const Token &sentence) const
-    {
-        if (const auto cached = cache->lookup(sentence.position(), sentence.length())) {
-            return *cached;
-        }
-        const QString language = sentenceFilter->isSpellcheckable() ? sentenceFilter->language() : QString();
-        cache->store(sentence.position(), sentence.length(), language);
-        return language;
-    }
-
-    WordTokenizer *const wordTokenizer;
-    LanguageFilter *const sentenceFilter;
+    BlockChecker blockChecker;
+    AutomaticSwitch autoSwitch;
     Loader *loader = nullptr;
     Speller *speller = nullptr;
     QTextEdit *richEdit = nullptr;
     QPlainTextEdit *plainEdit = nullptr;
-    bool active = true;
-    bool automatic = false;
     bool autoDetectLanguageDisabled = false;
     bool completeRehighlightRequired = false;
     bool intraWordEditing = false;
     bool spellCheckerFound = false;
-    // Checking was switched off by the automatic switch, not by the application: only
-    // then may the switch turn it on again, and words are counted meanwhile.
-    bool switchedOff = false;
     // Whether the thresholds come from the configuration; until then both are 0.
     bool thresholdsRead = false;
     QMetaObject::Connection contentsChangeConnection;
-    int disablePercentage = 0;
-    int disableWordCount = 0;
-    int wordCount = 0;
-    int errorCount = 0;
     QTimer *rehighlightTimer = nullptr;
     QColor misspelledColor;
     Highlighter *const q;
@@ -228,31 +163,28 @@ QString Highlighter::currentLanguage() const
 
 bool Highlighter::isActive() const
 {
-    return d->active;
+    return d->autoSwitch.isActive();
 }
 
 void Highlighter::setActive(bool active)
 {
-    if (active == d->active) {
+    if (!d->autoSwitch.setActive(active)) {
         return;
     }
-    d->active = active;
-    d->switchedOff = false;
     rehighlight();
     Q_EMIT activeChanged(active ? tr("As-you-type spell checking enabled.") : tr("As-you-type spell checking disabled."));
 }
 
 bool Highlighter::automatic() const
 {
-    return d->automatic;
+    return d->autoSwitch.isAutomatic();
 }
 
 void Highlighter::setAutomatic(bool automatic)
 {
-    if (automatic == d->automatic) {
+    if (!d->autoSwitch.setAutomatic(automatic)) {
         return;
     }
-    d->automatic = automatic;
     if (automatic) {
         slotAutoDetection();
     }
@@ -348,30 +280,24 @@ void Highlighter::setCurrentLanguage(const QString &language)
         return;
     }
     d->dictionaryBecameAvailable();
-    d->wordCount = 0;
-    d->errorCount = 0;
-    if (d->automatic || d->active) {
+    d->autoSwitch.resetCounts();
+    if (d->autoSwitch.isAutomatic() || d->autoSwitch.isActive()) {
         d->rehighlightTimer->start(0);
     }
 }
 
 void Highlighter::slotAutoDetection()
 {
-    if (!d->automatic || d->wordCount < MinimumWordsForSwitch) {
+    switch (d->autoSwitch.evaluate()) {
+    case AutomaticSwitch::Change::None:
         return;
-    }
-    const bool tooManyErrors = d->errorCount >= d->disableWordCount && d->errorCount * 100 >= d->disablePercentage * d->wordCount;
-    if (d->active && tooManyErrors) {
-        d->active = false;
-        d->switchedOff = true;
+    case AutomaticSwitch::Change::SwitchedOff:
         qCDebug(ORTHEL_UI_LOG) << "Orthel: Disabling spell checking, too many errors";
         Q_EMIT activeChanged(tr("Too many misspelled words. As-you-type spell checking disabled."));
-    } else if (!d->active && d->switchedOff && !tooManyErrors) {
-        d->active = true;
-        d->switchedOff = false;
+        break;
+    case AutomaticSwitch::Change::SwitchedOn:
         Q_EMIT activeChanged(tr("As-you-type spell checking enabled."));
-    } else {
-        return;
+        break;
     }
     d->scheduleCompleteRehighlight(SwitchDelay);
 }
@@ -379,8 +305,7 @@ void Highlighter::slotAutoDetection()
 void Highlighter::slotRehighlight()
 {
     if (d->completeRehighlightRequired) {
-        d->wordCount = 0;
-        d->errorCount = 0;
+        d->autoSwitch.resetCounts();
         rehighlight();
     } else {
         // Highlights the paragraph without editing the document, which would mark it
@@ -397,48 +322,27 @@ void Highlighter::highlightBlock(const QString &text)
     }
     // While the automatic switch has checking off, words are still counted, unformatted,
     // so that the switch can tell when the share of misspelled words has fallen.
-    const bool format = d->active;
-    if (!format && !(d->automatic && d->switchedOff)) {
+    if (!d->autoSwitch.isCounting()) {
         return;
     }
-    d->sentenceFilter->setBuffer(text);
+    const bool format = d->autoSwitch.isActive();
     auto *cache = dynamic_cast<LanguageCache *>(currentBlockUserData());
     if (!cache) {
         cache = new LanguageCache;
         setCurrentBlockUserData(cache);
     }
     const bool detectLanguage = d->speller->testAttribute(Speller::AutoDetectLanguage) && !d->autoDetectLanguageDisabled;
-    while (d->sentenceFilter->hasNext()) {
-        const Token sentence = d->sentenceFilter->next();
-        if (detectLanguage) {
-            const QString language = d->sentenceLanguage(cache, sentence);
-            if (language.isEmpty()) {
-                continue;
-            }
-            d->speller->setLanguage(language);
+    d->blockChecker.check(text, *cache, *d->speller, detectLanguage, [this, format](int start, int length, bool misspelled) {
+        d->autoSwitch.count(misspelled);
+        if (!format) {
+            return;
         }
-        d->wordTokenizer->setBuffer(sentence.toString());
-        while (d->wordTokenizer->hasNext()) {
-            const Token word = d->wordTokenizer->next();
-            if (!d->wordTokenizer->isSpellcheckable()) {
-                continue;
-            }
-            ++d->wordCount;
-            const bool misspelled = d->speller->isMisspelled(word.toString());
-            if (misspelled) {
-                ++d->errorCount;
-            }
-            if (!format) {
-                continue;
-            }
-            const int start = sentence.position() + word.position();
-            if (misspelled) {
-                setMisspelled(start, word.length());
-            } else {
-                unsetMisspelled(start, word.length());
-            }
+        if (misspelled) {
+            setMisspelled(start, length);
+        } else {
+            unsetMisspelled(start, length);
         }
-    }
+    });
     setCurrentBlockState(0);
 }
 
