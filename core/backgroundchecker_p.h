@@ -27,7 +27,8 @@ public:
     void queueStep();
     QString currentContext() const;
 
-    struct ReportedWord {
+    struct ReportedWord
+    {
         QString text;
         // within the sentence that was current when it was reported
         int position = -1;

@@ -142,7 +142,8 @@ QString GuessLanguagePrivate::bestDictionaryMatch(const QString &text, const QSt
     const QStringList installed = loader->languages();
     // Candidates whose speller falls back to the same backend speller share it: each word
     // is checked once and counts once for every candidate that brought the speller.
-    struct Voter {
+    struct Voter
+    {
         QSharedPointer<SpellerPlugin> speller;
         int votes;
     };
@@ -179,7 +180,8 @@ QString GuessLanguagePrivate::bestDictionaryMatch(const QString &text, const QSt
 
     // Each language's hits and the votes a word can still give it (several spellers may
     // answer for one language). Kept in name order.
-    struct Tally {
+    struct Tally
+    {
         int hits = 0;
         int votesPerWord = 0;
         // Equal counts go to the caller's preferred languages (the previous sentence's, the

@@ -26,9 +26,11 @@ Q_GLOBAL_STATIC(Loader, s_loader)
 
 const QLatin1String pluginSubdirectory("/vf6/orthel/");
 
-struct VariantDescription {
+struct VariantDescription
+{
     const char *code;
-    struct {
+    struct
+    {
         const char *source;
         const char *comment;
     } text;

@@ -18,7 +18,8 @@ class TextBreaksPrivate;
  *
  * \since 0.1
  */
-struct TextSpan {
+struct TextSpan
+{
     int start = 0;
     int length = 0;
 

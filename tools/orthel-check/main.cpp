@@ -218,7 +218,8 @@ int main(int argc, char **argv)
     const QCommandLineOption backendOption(QStringLiteral("backend"),
         QStringLiteral("Check with the backend <name> (e.g. Aspell); languages it lacks are checked by the others."), QStringLiteral("name"));
     const QCommandLineOption listOption(QStringLiteral("list"),
-        QStringLiteral("List the installed dictionaries (preferred first) with the backends that serve them (the one used first), and the backends, then exit."));
+        QStringLiteral(
+            "List the installed dictionaries (preferred first) with the backends that serve them (the one used first), and the backends, then exit."));
     const QCommandLineOption guessOption(
         QStringLiteral("guess"), QStringLiteral("Print for every input line the dictionary that language detection picks (an empty line for none)."));
     parser.addOptions({languageOption, detectOption, noDetectOption, suggestOption, jsonOption, backendOption, listOption, guessOption});
