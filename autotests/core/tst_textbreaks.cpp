@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "textbreaks.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 using Orthel::TextBreaks;
 using Orthel::TextSpans;
@@ -32,6 +34,27 @@ void verifySpans(const TextSpans &spans, const QString &text)
     }
 }
 
+// Words as QTextBoundaryFinder itself reports them: each stretch that starts at a
+// boundary opening an item, up to the next boundary.
+TextSpans finderWords(const QString &text)
+{
+    TextSpans spans;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
+    int position = 0;
+    while (position < text.size()) {
+        const bool opens = finder.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem);
+        const int next = int(finder.toNextBoundary());
+        if (next < 0) {
+            break;
+        }
+        if (opens) {
+            spans.append({position, next - position});
+        }
+        position = next;
+    }
+    return spans;
+}
+
 QString longWord()
 {
     return QString(200000, QLatin1Char('x'));
@@ -56,6 +79,7 @@ private Q_SLOTS:
     void sentences();
     void memberForms_data();
     void memberForms();
+    void asciiText_sameWordsAsTheBoundaryFinder();
     void oddInput_data();
     void oddInput();
 };
@@ -152,6 +176,25 @@ void TextBreaksTest::memberForms()
 
     const TextBreaks constructed(text);
     QCOMPARE(format(constructed.wordBreaks()), format(TextBreaks::wordBreaks(text)));
+}
+
+// Plain ASCII takes a path of its own; it must find exactly the words Qt finds, for every
+// mix of the characters the word-boundary rules treat specially.
+void TextBreaksTest::asciiText_sameWordsAsTheBoundaryFinder()
+{
+    const QString alphabet = QStringLiteral("aZe09:,;.'_\r\n\v\f \t\"!-@/#x");
+    QRandomGenerator random(20261222);
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        const int length = int(random.bounded(24));
+        for (int i = 0; i < length; ++i) {
+            text.append(alphabet.at(int(random.bounded(alphabet.size()))));
+        }
+        const QString shown = QString::fromLatin1(text.toLatin1().toPercentEncoding()) + QStringLiteral(": ");
+        QCOMPARE(shown + format(TextBreaks::wordBreaks(text)), shown + format(finderWords(text)));
+    }
+    const QString prose = QStringLiteral("It's 3.14, isn't it? e.g. U.S.A. foo_bar 1,000,000 a:b \"quoted\" end.\r\nNext  line");
+    QCOMPARE(format(TextBreaks::wordBreaks(prose)), format(finderWords(prose)));
 }
 
 void TextBreaksTest::oddInput_data()
