@@ -5,7 +5,7 @@
 #include <QTextBoundaryFinder>
 #include <QVarLengthArray>
 
-#include <algorithm>
+#include <optional>
 
 namespace Orthel
 {
@@ -63,24 +63,22 @@ struct AsciiClassTable
     }
 };
 
-bool isAsciiOnly(const QString &text)
-{
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c.unicode() < 0x80;
-    });
-}
-
 // The Unicode word-boundary rules (UAX #29) as they apply to ASCII text, which has no
 // extending, format or non-Latin characters: the same boundaries QTextBoundaryFinder
 // finds, without its per-character property lookups. Most text that is checked is
 // plain ASCII, and splitting it into words was the larger part of checking it.
-TextSpans asciiWords(const QString &text)
+// Nothing when @p text holds any other character.
+std::optional<TextSpans> asciiWords(const QString &text)
 {
     const qsizetype n = text.size();
     static const AsciiClassTable table;
     QVarLengthArray<AsciiClass, 256> classes(n);
     for (qsizetype i = 0; i < n; ++i) {
-        classes[i] = table.classes[text.at(i).unicode()];
+        const char16_t c = text.at(i).unicode();
+        if (c >= 0x80) {
+            return std::nullopt;
+        }
+        classes[i] = table.classes[c];
     }
     const auto at = [&classes, n](qsizetype i) {
         return i >= 0 && i < n ? classes[i] : AsciiClass::Other;
@@ -158,8 +156,10 @@ TextSpans pieces(QTextBoundaryFinder::BoundaryType type, const QString &text)
         return spans;
     }
     const bool itemsOnly = type == QTextBoundaryFinder::Word;
-    if (itemsOnly && isAsciiOnly(text)) {
-        return asciiWords(text);
+    if (itemsOnly) {
+        if (std::optional<TextSpans> words = asciiWords(text)) {
+            return *std::move(words);
+        }
     }
     QTextBoundaryFinder finder(type, text);
     int position = 0;
