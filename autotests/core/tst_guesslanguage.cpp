@@ -3,7 +3,7 @@
 #include "guesslanguage.h"
 #include "loader.h"
 
-#include "backends/testbackendchecks.h"
+#include "mock/testbackendchecks.h"
 #include "test-config.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "sentencetokenizer.h"
 #include "settingsimpl.h"
 
-#include "backends/testbackendchecks.h"
+#include "mock/testbackendchecks.h"
 #include "test-config.h"
 
 #include <QCoreApplication>
