@@ -75,7 +75,8 @@ Pass checkerPass(const QString &text)
     return pass;
 }
 
-template <typename Run> double bestSeconds(Run run, Pass &result)
+template<typename Run>
+double bestSeconds(Run run, Pass &result)
 {
     double best = -1;
     for (int round = 0; round < Rounds; ++round) {
@@ -121,7 +122,11 @@ int main(int argc, char **argv)
         QFile::encodeName(dictionaries + QStringLiteral("/en_US.aff")).constData(), QFile::encodeName(dictionaries + QStringLiteral("/en_US.dic")).constData());
 
     Pass floor;
-    const double floorSeconds = bestSeconds([&] { return floorPass(text, engine); }, floor);
+    const double floorSeconds = bestSeconds(
+        [&] {
+            return floorPass(text, engine);
+        },
+        floor);
     std::printf("bench_checker: %lld code units, %lld words, best of %d rounds; dictionaries: %s\n", qlonglong(text.size()), qlonglong(floor.words), Rounds,
         qPrintable(loader->languages().join(QLatin1Char(' '))));
     report("floor", floor.words, floorSeconds, floor.misspelled, floorSeconds);
@@ -130,12 +135,20 @@ int main(int argc, char **argv)
     loader->settings()->setDefaultLanguage(QStringLiteral("en_US"));
     loader->settings()->setAutodetectLanguage(false);
     Pass plain;
-    const double plainSeconds = bestSeconds([&] { return checkerPass(text); }, plain);
+    const double plainSeconds = bestSeconds(
+        [&] {
+            return checkerPass(text);
+        },
+        plain);
     report("checker", floor.words, plainSeconds, plain.misspelled, floorSeconds);
 
     loader->settings()->setAutodetectLanguage(true);
     Pass detecting;
-    const double detectingSeconds = bestSeconds([&] { return checkerPass(text); }, detecting);
+    const double detectingSeconds = bestSeconds(
+        [&] {
+            return checkerPass(text);
+        },
+        detecting);
     report("detecting", floor.words, detectingSeconds, detecting.misspelled, floorSeconds);
     return 0;
 }

@@ -105,7 +105,9 @@ QString typo(const QString &word, Generator &random)
 
 bool allLowerLetters(const QString &word)
 {
-    return std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.isLetter() && c.isLower(); });
+    return std::all_of(word.cbegin(), word.cend(), [](QChar c) {
+        return c.isLetter() && c.isLower();
+    });
 }
 
 QList<std::pair<QString, QString>> makeTypos(const QStringList &words, const std::vector<Engine> &engines, int count)
@@ -123,8 +125,12 @@ QList<std::pair<QString, QString>> makeTypos(const QStringList &words, const std
     for (int attempt = 0; typos.size() < count && attempt < 50 * count && !sources.isEmpty(); ++attempt) {
         const QString &source = sources.at(random.below(int(sources.size())));
         const QString bad = typo(source, random);
-        const bool sourceKnown = std::all_of(engines.cbegin(), engines.cend(), [&source](const Engine &e) { return e.speller->isCorrect(source); });
-        const bool badRejected = std::none_of(engines.cbegin(), engines.cend(), [&bad](const Engine &e) { return e.speller->isCorrect(bad); });
+        const bool sourceKnown = std::all_of(engines.cbegin(), engines.cend(), [&source](const Engine &e) {
+            return e.speller->isCorrect(source);
+        });
+        const bool badRejected = std::none_of(engines.cbegin(), engines.cend(), [&bad](const Engine &e) {
+            return e.speller->isCorrect(bad);
+        });
         if (sourceKnown && badRejected && bad != source) {
             typos.append({bad, source});
         }
@@ -200,7 +206,9 @@ int main(int argc, char **argv)
             engines.push_back({name, std::move(speller), double(timer.nsecsElapsed()) / 1e6});
         }
     }
-    const auto baseline = std::find_if(engines.cbegin(), engines.cend(), [](const Engine &e) { return e.name == QLatin1String("Hunspell"); });
+    const auto baseline = std::find_if(engines.cbegin(), engines.cend(), [](const Engine &e) {
+        return e.name == QLatin1String("Hunspell");
+    });
     if (words.isEmpty() || baseline == engines.cend()) {
         out << "needs text and the Hunspell backend for " << language << Qt::endl;
         return 1;

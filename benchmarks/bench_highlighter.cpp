@@ -107,7 +107,9 @@ Costs measure(int paragraphs)
     }
     Highlighter highlighter(&edit);
     runScheduledPasses(highlighter);
-    costs.laterPass = double(best([&highlighter] { highlighter.rehighlight(); })) / paragraphs;
+    costs.laterPass = double(best([&highlighter] {
+        highlighter.rehighlight();
+    })) / paragraphs;
 
     // Type a letter inside a word of a middle paragraph and take it back, as a user
     // correcting a word does: every insertion and deletion is one keystroke. The paragraph

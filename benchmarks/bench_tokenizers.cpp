@@ -29,9 +29,8 @@ constexpr int Rounds = 3;
 // numbers, e-mail addresses and URLs, sentences of varying length.
 QString generatedText(int size)
 {
-    const QStringList words = QStringLiteral(
-                                  "the spelling checker walks über déjà naïve Straße λόγος слово can't 3rd 2026 NASA a sentence boundary "
-                                  "segmentation e.g. mail@example.org https://example.org/path quick brown fox jumps")
+    const QStringList words = QStringLiteral("the spelling checker walks über déjà naïve Straße λόγος слово can't 3rd 2026 NASA a sentence boundary "
+                                             "segmentation e.g. mail@example.org https://example.org/path quick brown fox jumps")
                                   .split(QLatin1Char(' '));
     const QStringList endings = {QStringLiteral(". "), QStringLiteral("? "), QStringLiteral("! "), QStringLiteral(".\n")};
     QString text;
@@ -153,14 +152,44 @@ int main(int argc, char **argv)
     out.flush();
 
     qint64 sink = 0;
-    const double finderWords = throughput(text, [&] { return finderPass(QTextBoundaryFinder::Word, text); }, sink);
-    const double words = throughput(text, [&] { return wordPass(text); }, sink);
+    const double finderWords = throughput(
+        text,
+        [&] {
+            return finderPass(QTextBoundaryFinder::Word, text);
+        },
+        sink);
+    const double words = throughput(
+        text,
+        [&] {
+            return wordPass(text);
+        },
+        sink);
     report(out, "words", words, finderWords);
-    const double finderSentences = throughput(text, [&] { return finderPass(QTextBoundaryFinder::Sentence, text); }, sink);
-    const double sentences = throughput(text, [&] { return sentencePass(text); }, sink);
+    const double finderSentences = throughput(
+        text,
+        [&] {
+            return finderPass(QTextBoundaryFinder::Sentence, text);
+        },
+        sink);
+    const double sentences = throughput(
+        text,
+        [&] {
+            return sentencePass(text);
+        },
+        sink);
     report(out, "sentences", sentences, finderSentences);
-    const double finderChecker = throughput(text, [&] { return finderCheckerPass(text); }, sink);
-    const double checker = throughput(text, [&] { return checkerPass(text); }, sink);
+    const double finderChecker = throughput(
+        text,
+        [&] {
+            return finderCheckerPass(text);
+        },
+        sink);
+    const double checker = throughput(
+        text,
+        [&] {
+            return checkerPass(text);
+        },
+        sink);
     report(out, "sentences then words", checker, finderChecker);
     out << "bench_tokenizers: (checksum " << sink << ")\n";
     return 0;

@@ -20,7 +20,8 @@ public:
         return loader && Loader::openLoader() ? loader->settings() : nullptr;
     }
 
-    template <typename Value> Value read(Value (SettingsImpl::*getter)() const) const
+    template<typename Value>
+    Value read(Value (SettingsImpl::*getter)() const) const
     {
         const SettingsImpl *settings = store();
         return settings ? (settings->*getter)() : Value();

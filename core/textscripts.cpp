@@ -156,7 +156,9 @@ constexpr ScriptRow scriptRows[] = {
 
 QList<QLocale::Script> localeScriptsOf(QChar::Script script)
 {
-    const auto row = std::find_if(std::cbegin(scriptRows), std::cend(scriptRows), [script](const ScriptRow &row) { return row.script == script; });
+    const auto row = std::find_if(std::cbegin(scriptRows), std::cend(scriptRows), [script](const ScriptRow &row) {
+        return row.script == script;
+    });
     if (row == std::cend(scriptRows)) {
         return {};
     }

@@ -72,7 +72,8 @@ void readValue(QDataStream &stream, int &rank)
     rank = value;
 }
 
-template <typename Value> void readHash(QDataStream &stream, QHash<QString, Value> &hash);
+template<typename Value>
+void readHash(QDataStream &stream, QHash<QString, Value> &hash);
 
 void readValue(QDataStream &stream, TrigramModel &model)
 {
@@ -80,7 +81,8 @@ void readValue(QDataStream &stream, TrigramModel &model)
 }
 
 // The size is not trusted for reserving: a damaged file may announce billions of entries.
-template <typename Value> void readHash(QDataStream &stream, QHash<QString, Value> &hash)
+template<typename Value>
+void readHash(QDataStream &stream, QHash<QString, Value> &hash)
 {
     hash.clear();
     qint64 size = 0;

@@ -40,6 +40,8 @@ bool endsWordOrParagraph(const QKeyEvent *event)
 
 bool isBlank(const QString &text)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.isSpace();
+    });
 }
 }

@@ -48,7 +48,8 @@ public:
 
     // Forwards the user's edits of the combo, the language list and the switches to
     // @p changed of @p owner. Switches set from code stay silent: only clicks count.
-    template <typename Owner> void forwardChanges(Owner *owner, void (Owner::*changed)())
+    template<typename Owner>
+    void forwardChanges(Owner *owner, void (Owner::*changed)())
     {
         QObject::connect(ui.m_langCombo, &DictionaryComboBox::dictionaryChanged, owner, changed);
         QObject::connect(ui.languageList, &QListWidget::itemChanged, owner, changed);

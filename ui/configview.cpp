@@ -48,10 +48,18 @@ ConfigView::ConfigView(QWidget *parent)
     Ui::OrthelConfigUI &ui = d->form.ui;
     d->form.fillLanguageList(std::nullopt);
     ui.vcfg_backgroundCheckerEnabled->hide();
-    connect(ui.addButton, &QPushButton::clicked, this, [this] { d->slotIgnoreWordAdded(); });
-    connect(ui.removeButton, &QPushButton::clicked, this, [this] { d->slotIgnoreWordRemoved(); });
-    connect(ui.newIgnoreEdit, &QLineEdit::textChanged, this, [this](const QString &text) { d->form.updateAddButton(text); });
-    connect(ui.ignoreListWidget, &QListWidget::itemSelectionChanged, this, [this] { d->form.updateRemoveButton(); });
+    connect(ui.addButton, &QPushButton::clicked, this, [this] {
+        d->slotIgnoreWordAdded();
+    });
+    connect(ui.removeButton, &QPushButton::clicked, this, [this] {
+        d->slotIgnoreWordRemoved();
+    });
+    connect(ui.newIgnoreEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        d->form.updateAddButton(text);
+    });
+    connect(ui.ignoreListWidget, &QListWidget::itemSelectionChanged, this, [this] {
+        d->form.updateRemoveButton();
+    });
     ui.addButton->setEnabled(false);
     ui.removeButton->setEnabled(false);
     d->form.forwardChanges(this, &ConfigView::configChanged);

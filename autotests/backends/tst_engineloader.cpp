@@ -150,7 +150,9 @@ void TestEngineLoader::severalEnginesServeOneLanguage()
 void TestEngineLoader::dicpathDictionaryIsUsed_data()
 {
     QStringList affixEngines = engines;
-    affixEngines.removeIf([](const QString &name) { return !readsAffixFiles(name); });
+    affixEngines.removeIf([](const QString &name) {
+        return !readsAffixFiles(name);
+    });
     addEngineRows(affixEngines);
 }
 

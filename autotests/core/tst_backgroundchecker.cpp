@@ -302,7 +302,9 @@ private Q_SLOTS:
         QSignalSpy destroyed(this, &QObject::destroyed);
         auto *checker = new Orthel::BackgroundChecker;
         bool reported = false;
-        connect(checker, &Orthel::BackgroundChecker::misspelling, this, [&reported] { reported = true; });
+        connect(checker, &Orthel::BackgroundChecker::misspelling, this, [&reported] {
+            reported = true;
+        });
         checker->setText(QStringLiteral("kat"));
         delete checker;
         QTest::qWait(20);

@@ -45,7 +45,9 @@ int bucketOf(qsizetype length)
 
 bool hasLetters(QStringView text)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.isLetter();
+    });
 }
 
 struct Tally

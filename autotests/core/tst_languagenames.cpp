@@ -59,8 +59,9 @@ private Q_SLOTS:
         QTest::newRow("variant containing a hyphen") << QStringLiteral("en_GB-ise-wo_accents")
                                                      << QStringLiteral("British English (United Kingdom) [-ise suffixes and without accents]");
         QTest::newRow("last table row") << QStringLiteral("en_US-extended") << QStringLiteral("American English (United States) [extended]");
-        QTest::newRow("russian variant") << QStringLiteral("ru_RU-yeyo")
-                                         << QStringLiteral("\u0440\u0443\u0441\u0441\u043a\u0438\u0439 (\u0420\u043e\u0441\u0441\u0438\u044f) [with yeyo, modern and old russian]");
+        QTest::newRow("russian variant")
+            << QStringLiteral("ru_RU-yeyo")
+            << QStringLiteral("\u0440\u0443\u0441\u0441\u043a\u0438\u0439 (\u0420\u043e\u0441\u0441\u0438\u044f) [with yeyo, modern and old russian]");
         QTest::newRow("variant not in the table") << QStringLiteral("de_DE-neu") << QStringLiteral("Deutsch (Deutschland) [neu]");
         QTest::newRow("variant differing in case") << QStringLiteral("en_GB-IZE") << QStringLiteral("British English (United Kingdom) [IZE]");
         QTest::newRow("variant with trailing blank") << QStringLiteral("en_GB-ize ") << QStringLiteral("British English (United Kingdom) [ize ]");
@@ -104,13 +105,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("lookups");
         QTest::newRow("table variant") << QStringLiteral("en_GB-ize") << QStringLiteral("United Kingdom / British English / avec -ize %1 %2")
-                                       << QStringList{lookup(QStringLiteral("-ize suffixes"), variantComment), lookup(QStringLiteral("%1 (%2) [%3]"), threePartComment)};
+                                       << QStringList{lookup(QStringLiteral("-ize suffixes"), variantComment),
+                                              lookup(QStringLiteral("%1 (%2) [%3]"), threePartComment)};
         QTest::newRow("unknown variant") << QStringLiteral("de_DE-neu") << QStringLiteral("Deutschland / Deutsch / nouveau")
-                                         << QStringList{lookup(QStringLiteral("neu"), variantComment), lookup(QStringLiteral("%1 (%2) [%3]"), threePartComment)};
+                                         << QStringList{
+                                                lookup(QStringLiteral("neu"), variantComment), lookup(QStringLiteral("%1 (%2) [%3]"), threePartComment)};
         QTest::newRow("no variant") << QStringLiteral("de_DE") << QStringLiteral("Deutsch in Deutschland")
                                     << QStringList{lookup(QStringLiteral("%1 (%2)"), twoPartComment)};
-        QTest::newRow("unknown locale stays untranslated") << QStringLiteral("xx_YY-neu") << QStringLiteral("xx_YY")
-                                                           << QStringList{lookup(QStringLiteral("neu"), variantComment)};
+        QTest::newRow("unknown locale stays untranslated")
+            << QStringLiteral("xx_YY-neu") << QStringLiteral("xx_YY") << QStringList{lookup(QStringLiteral("neu"), variantComment)};
     }
 
     void translations_useLoaderContext()

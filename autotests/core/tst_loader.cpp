@@ -49,9 +49,9 @@ private Q_SLOTS:
         QCoreApplication::setLibraryPaths({firstBase, secondBase});
 
         QTest::ignoreMessage(QtDebugMsg,
-                             QRegularExpression(QLatin1String("^Orthel: Unable to load plugin ")
-                                                + QRegularExpression::escape(QString::fromUtf8(quoted(pluginPath(firstBase, "tb_loader_f"))))
-                                                + QLatin1String(" Error: \".*orthel_testbackend_defined_nowhere.*\"$")));
+            QRegularExpression(QLatin1String("^Orthel: Unable to load plugin ")
+                + QRegularExpression::escape(QString::fromUtf8(quoted(pluginPath(firstBase, "tb_loader_f"))))
+                + QLatin1String(" Error: \".*orthel_testbackend_defined_nowhere.*\"$")));
         expectMessage(QtWarningMsg, "Orthel: Invalid plugin loaded " + quoted(pluginPath(firstBase, "tb_loader_g")));
         expectMessage(QtDebugMsg, "Skipping already loaded " + quoted(pluginPath(secondBase, "tb_loader_e2")));
         expectMessage(QtDebugMsg, "Skipping already loaded " + quoted(pluginPath(secondBase, "tb_loader_g2")));
@@ -64,13 +64,8 @@ private Q_SLOTS:
         const Orthel::Loader *loader = Orthel::Loader::openLoader();
         // Early's copy in the second directory is skipped; the unloadable file freed its IID
         // for AfterFailed; the invalid plugin kept its IID, so AfterInvalid is skipped.
-        const QStringList clients{QStringLiteral("Alpha"),
-                                  QStringLiteral("Tail"),
-                                  QStringLiteral("Tail"),
-                                  QStringLiteral("Delta"),
-                                  QStringLiteral("Early"),
-                                  QStringLiteral("Mute"),
-                                  QStringLiteral("AfterFailed")};
+        const QStringList clients{QStringLiteral("Alpha"), QStringLiteral("Tail"), QStringLiteral("Tail"), QStringLiteral("Delta"), QStringLiteral("Early"),
+            QStringLiteral("Mute"), QStringLiteral("AfterFailed")};
         QCOMPARE(loader->clients(), clients);
         const QStringList languages{QStringLiteral("en_US"), QStringLiteral("xb_XB"), QStringLiteral("xe_XE"), QStringLiteral("xf_XF")};
         QCOMPARE(loader->languages(), languages);
@@ -118,7 +113,8 @@ private Q_SLOTS:
     {
         Orthel::Loader *loader = Orthel::Loader::openLoader();
         Orthel::SettingsImpl *settings = loader->settings();
-        const QByteArray fallback = QByteArray("No language dictionaries for the language: \"" + settings->defaultLanguage().toUtf8() + "\" trying to load en_US as default");
+        const QByteArray fallback
+            = QByteArray("No language dictionaries for the language: \"" + settings->defaultLanguage().toUtf8() + "\" trying to load en_US as default");
         QVERIFY(!loader->languages().contains(settings->defaultLanguage()));
         expectMessage(QtDebugMsg, fallback);
         std::unique_ptr<Orthel::SpellerPlugin> speller(loader->createSpeller(QString(), QString()));
@@ -140,8 +136,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("signalled");
 
         QTest::newRow("unserved language") << QStringLiteral("xx") << QString() << QByteArray("No language dictionaries for the language: \"xx\"") << true;
-        QTest::newRow("lowercase code") << QStringLiteral("en_us") << QString()
-                                        << QByteArray("No language dictionaries for the language: \"en_us\"") << true;
+        QTest::newRow("lowercase code") << QStringLiteral("en_us") << QString() << QByteArray("No language dictionaries for the language: \"en_us\"") << true;
         QTest::newRow("named client lacks it") << QStringLiteral("en_US") << QStringLiteral("Delta")
                                                << QByteArray("The default client \"Delta\" has no language dictionaries for the language: \"en_US\"") << false;
         QTest::newRow("languageless client") << QStringLiteral("en_US") << QStringLiteral("Mute")

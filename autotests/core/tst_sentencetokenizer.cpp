@@ -29,14 +29,11 @@ void SentenceTokenizerTest::walk_data()
     QTest::addColumn<QStringList>("tokens");
 
     QTest::newRow("empty") << QString() << QStringList();
-    QTest::newRow("trailing space in the first sentence") << QStringLiteral("One. Two.")
-                                                         << QStringList{QStringLiteral("0:One. "), QStringLiteral("5:Two.")};
+    QTest::newRow("trailing space in the first sentence") << QStringLiteral("One. Two.") << QStringList{QStringLiteral("0:One. "), QStringLiteral("5:Two.")};
     QTest::newRow("punctuation only") << QStringLiteral(" ... ") << QStringList{QStringLiteral("0: ... ")};
-    QTest::newRow("outside the BMP counts 2") << QStringLiteral("\U00010400. Yes?")
-                                              << QStringList{QStringLiteral("0:\U00010400. "), QStringLiteral("4:Yes?")};
+    QTest::newRow("outside the BMP counts 2") << QStringLiteral("\U00010400. Yes?") << QStringList{QStringLiteral("0:\U00010400. "), QStringLiteral("4:Yes?")};
     QTest::newRow("control characters and lone surrogate")
-        << QString(QStringLiteral("A\x01. B") + QChar(0xD800))
-        << QStringList{QStringLiteral("0:A\x01. "), QString(QStringLiteral("4:B") + QChar(0xD800))};
+        << QString(QStringLiteral("A\x01. B") + QChar(0xD800)) << QStringList{QStringLiteral("0:A\x01. "), QString(QStringLiteral("4:B") + QChar(0xD800))};
 }
 
 void SentenceTokenizerTest::walk()

@@ -70,15 +70,9 @@ private Q_SLOTS:
 
         const QSettings file(expectedPath, QSettings::IniFormat);
         const QString ignoreKey = QStringLiteral("ignore_") + QLocale::system().name();
-        const QStringList keys{QStringLiteral("autodetectLanguage"),
-                               QStringLiteral("backgroundCheckerEnabled"),
-                               QStringLiteral("checkUppercase"),
-                               QStringLiteral("checkerEnabledByDefault"),
-                               QStringLiteral("defaultClient"),
-                               QStringLiteral("defaultLanguage"),
-                               ignoreKey,
-                               QStringLiteral("preferredLanguages"),
-                               QStringLiteral("skipRunTogether")};
+        const QStringList keys{QStringLiteral("autodetectLanguage"), QStringLiteral("backgroundCheckerEnabled"), QStringLiteral("checkUppercase"),
+            QStringLiteral("checkerEnabledByDefault"), QStringLiteral("defaultClient"), QStringLiteral("defaultLanguage"), ignoreKey,
+            QStringLiteral("preferredLanguages"), QStringLiteral("skipRunTogether")};
         QCOMPARE(sorted(file.allKeys()), sorted(keys));
         QCOMPARE(file.value(QStringLiteral("defaultLanguage")).toString(), QLocale::system().name());
         QCOMPARE(file.value(QStringLiteral("checkUppercase")).toBool(), true);

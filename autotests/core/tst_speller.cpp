@@ -22,7 +22,8 @@ const QString misspelled = QStringLiteral("wrod");
 
 // Outlives the loader: constructed before main(), so it is destroyed after the loader's
 // static holder. Its handle is used once more while the process tears the library down.
-struct SpellerUsedAtExit {
+struct SpellerUsedAtExit
+{
     std::unique_ptr<Orthel::Speller> speller;
 
     static void fail(const char *what)
@@ -276,17 +277,16 @@ private Q_SLOTS:
         QCOMPARE(speller.availableBackends(), (QStringList{QStringLiteral("Test"), QStringLiteral("Null")}));
         QCOMPARE(speller.availableLanguages(), (QStringList{QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("nl_NL")}));
         const QMap<QString, QString> available{{QStringLiteral("American English (United States)"), QStringLiteral("en_US")},
-                                               {QStringLiteral("Deutsch (Deutschland)"), QStringLiteral("de_DE")},
-                                               {QStringLiteral("Nederlands (Nederland)"), QStringLiteral("nl_NL")}};
+            {QStringLiteral("Deutsch (Deutschland)"), QStringLiteral("de_DE")}, {QStringLiteral("Nederlands (Nederland)"), QStringLiteral("nl_NL")}};
         QCOMPARE(speller.availableDictionaries(), available);
         QCOMPARE(speller.availableLanguageNames(),
-                 (QStringList{QStringLiteral("Deutsch (Deutschland)"), QStringLiteral("American English (United States)"), QStringLiteral("Nederlands (Nederland)")}));
+            (QStringList{
+                QStringLiteral("Deutsch (Deutschland)"), QStringLiteral("American English (United States)"), QStringLiteral("Nederlands (Nederland)")}));
 
         QVERIFY(store()->setPreferredLanguages({QStringLiteral("fr_FR"), QStringLiteral("de_DE"), QStringLiteral("de_DE-neu"), QStringLiteral("xx_YY")}));
         const QMap<QString, QString> preferred{{QStringLiteral("Deutsch (Deutschland)"), QStringLiteral("de_DE")},
-                                               {QStringLiteral("Deutsch (Deutschland) [neu]"), QStringLiteral("de_DE-neu")},
-                                               {QStringLiteral("fran\u00e7ais (France)"), QStringLiteral("fr_FR")},
-                                               {QStringLiteral("xx_YY"), QStringLiteral("xx_YY")}};
+            {QStringLiteral("Deutsch (Deutschland) [neu]"), QStringLiteral("de_DE-neu")}, {QStringLiteral("fran\u00e7ais (France)"), QStringLiteral("fr_FR")},
+            {QStringLiteral("xx_YY"), QStringLiteral("xx_YY")}};
         QCOMPARE(speller.preferredDictionaries(), preferred);
     }
 

@@ -116,7 +116,8 @@ void TextBreaksTest::wordDirectlyAfterWord_data()
     QTest::newRow("Latin then katakana") << QStringLiteral("abc\u30C6\u30B9\u30C8") << QStringLiteral("0+3 3+3");
     QTest::newRow("katakana then Latin") << QStringLiteral("\u30C6\u30B9\u30C8abc") << QStringLiteral("0+3 3+3");
     // ภาษาไทยง่ายนิดเดียว ("Thai is very easy"), written without spaces as Thai is.
-    QTest::newRow("Thai") << QStringLiteral("\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22\u0E07\u0E48\u0E32\u0E22\u0E19\u0E34\u0E14\u0E40\u0E14\u0E35\u0E22\u0E27")
+    QTest::newRow("Thai") << QStringLiteral(
+        "\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22\u0E07\u0E48\u0E32\u0E22\u0E19\u0E34\u0E14\u0E40\u0E14\u0E35\u0E22\u0E27")
                           << QStringLiteral("0+4 4+3 7+4");
 }
 

@@ -73,7 +73,8 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
 }
 
 // Big-endian pieces of a hand-made stream.
-template <typename T> QByteArray bytesOf(const T &value)
+template<typename T>
+QByteArray bytesOf(const T &value)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -115,10 +116,9 @@ private Q_SLOTS:
         QTest::newRow("tab and newline are white space") << QStringLiteral("a\t\nb") << QStringList();
         QTest::newRow("lone surrogate") << (QStringLiteral("ab") + QChar(0xd800)) << QStringList{QStringLiteral("ab") + QChar(0xd800)};
         QTest::newRow("dotted capital I lowers to two code units") << QStringLiteral("\u0130ab") << QStringList{dottedTrigram};
-        QTest::newRow("longer trigram ranked among the others") << QStringLiteral("x\u0130ab")
-                                                                << QStringList{dottedTrigram, QStringLiteral("xi\u0307a")};
-        QTest::newRow("surrogate pair lowered as a pair") << (QString::fromUcs4(U"\U00010400") + QStringLiteral("A"))
-                                                          << QStringList{QString::fromUcs4(U"\U00010428") + QStringLiteral("a")};
+        QTest::newRow("longer trigram ranked among the others") << QStringLiteral("x\u0130ab") << QStringList{dottedTrigram, QStringLiteral("xi\u0307a")};
+        QTest::newRow("surrogate pair lowered as a pair")
+            << (QString::fromUcs4(U"\U00010400") + QStringLiteral("A")) << QStringList{QString::fromUcs4(U"\U00010428") + QStringLiteral("a")};
     }
 
     void orderedTrigrams()

@@ -55,11 +55,10 @@ void WordTokenizerTest::walk_data()
     QTest::newRow("empty") << QString() << QStringList();
     QTest::newRow("two words") << QStringLiteral("foo bar") << QStringList{QStringLiteral("0:foo"), QStringLiteral("4:bar")};
     QTest::newRow("punctuation only") << QStringLiteral(" -- ... ") << QStringList();
-    QTest::newRow("outside the BMP counts 2")
-        << QStringLiteral("\U0001F600 \U00010400\U00010428 ok")
-        << QStringList{QStringLiteral("3:\U00010400\U00010428"), QStringLiteral("8:ok")};
-    QTest::newRow("Latin then katakana, no space")
-        << QStringLiteral("abc\u30C6\u30B9\u30C8") << QStringList{QStringLiteral("0:abc"), QStringLiteral("3:\u30C6\u30B9\u30C8")};
+    QTest::newRow("outside the BMP counts 2") << QStringLiteral("\U0001F600 \U00010400\U00010428 ok")
+                                              << QStringList{QStringLiteral("3:\U00010400\U00010428"), QStringLiteral("8:ok")};
+    QTest::newRow("Latin then katakana, no space") << QStringLiteral("abc\u30C6\u30B9\u30C8")
+                                                   << QStringList{QStringLiteral("0:abc"), QStringLiteral("3:\u30C6\u30B9\u30C8")};
 }
 
 void WordTokenizerTest::walk()
@@ -135,27 +134,14 @@ void WordTokenizerTest::addressMode_data()
     QTest::addColumn<QStringList>("words");
 
     // Address mode starts with the word glued to the "@": a dotted local part's first word is still checked.
-    QTest::newRow("e-mail address")
-        << QStringLiteral("mail john.doe@example.com today")
-        << QStringList{QStringLiteral("mail"),
-                       QStringLiteral("john"),
-                       QStringLiteral("(doe)"),
-                       QStringLiteral("(example)"),
-                       QStringLiteral("(com)"),
-                       QStringLiteral("today")};
-    QTest::newRow("URL")
-        << QStringLiteral("see https://example.org/some/path now")
-        << QStringList{QStringLiteral("see"),
-                       QStringLiteral("(https)"),
-                       QStringLiteral("(example)"),
-                       QStringLiteral("(org)"),
-                       QStringLiteral("(some)"),
-                       QStringLiteral("(path)"),
-                       QStringLiteral("now")};
-    QTest::newRow("at sign after a space is no address")
-        << QStringLiteral("meet @ noon") << QStringList{QStringLiteral("meet"), QStringLiteral("noon")};
-    QTest::newRow("colon without slashes is no address")
-        << QStringLiteral("note: fine") << QStringList{QStringLiteral("note"), QStringLiteral("fine")};
+    QTest::newRow("e-mail address") << QStringLiteral("mail john.doe@example.com today")
+                                    << QStringList{QStringLiteral("mail"), QStringLiteral("john"), QStringLiteral("(doe)"), QStringLiteral("(example)"),
+                                           QStringLiteral("(com)"), QStringLiteral("today")};
+    QTest::newRow("URL") << QStringLiteral("see https://example.org/some/path now")
+                         << QStringList{QStringLiteral("see"), QStringLiteral("(https)"), QStringLiteral("(example)"), QStringLiteral("(org)"),
+                                QStringLiteral("(some)"), QStringLiteral("(path)"), QStringLiteral("now")};
+    QTest::newRow("at sign after a space is no address") << QStringLiteral("meet @ noon") << QStringList{QStringLiteral("meet"), QStringLiteral("noon")};
+    QTest::newRow("colon without slashes is no address") << QStringLiteral("note: fine") << QStringList{QStringLiteral("note"), QStringLiteral("fine")};
     QTest::newRow("address at the very end") << QStringLiteral("to me@") << QStringList{QStringLiteral("to"), QStringLiteral("(me)")};
 }
 
@@ -170,8 +156,7 @@ void WordTokenizerTest::addressMode()
 void WordTokenizerTest::addressModeSurvivesSetBuffer()
 {
     WordTokenizer words(QStringLiteral("write to jane@example"));
-    QCOMPARE(checkability(words),
-             (QStringList{QStringLiteral("write"), QStringLiteral("to"), QStringLiteral("(jane)"), QStringLiteral("(example)")}));
+    QCOMPARE(checkability(words), (QStringList{QStringLiteral("write"), QStringLiteral("to"), QStringLiteral("(jane)"), QStringLiteral("(example)")}));
     // The next buffer carries on in the address: its first word has no white space before it.
     words.setBuffer(QStringLiteral("org is where"));
     QCOMPARE(checkability(words), (QStringList{QStringLiteral("(org)"), QStringLiteral("is"), QStringLiteral("where")}));
@@ -257,12 +242,12 @@ void WordTokenizerTest::oddInput_data()
     QTest::addColumn<QString>("buffer");
     QTest::addColumn<QStringList>("words");
 
-    QTest::newRow("lone surrogates")
-        << QString(QChar(0xDC00) + QStringLiteral("ab") + QChar(0xD800) + QStringLiteral(" c") + QChar(0xDBFF))
-        << QStringList{QStringLiteral("ab"), QStringLiteral("c")};
-    QTest::newRow("control characters")
-        << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b\x01" "c\x7F" "d\x1B"))
-        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
+    QTest::newRow("lone surrogates") << QString(QChar(0xDC00) + QStringLiteral("ab") + QChar(0xD800) + QStringLiteral(" c") + QChar(0xDBFF))
+                                     << QStringList{QStringLiteral("ab"), QStringLiteral("c")};
+    QTest::newRow("control characters") << QString(QStringLiteral("a") + QChar(0)
+        + QStringLiteral("b\x01"
+                         "c\x7F"
+                         "d\x1B")) << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
     QTest::newRow("very long word") << QString(100000, QLatin1Char('y')) << QStringList{QString(100000, QLatin1Char('y'))};
 }
 

@@ -13,7 +13,8 @@ using namespace Orthel;
 
 namespace
 {
-struct Sentence {
+struct Sentence
+{
     int start;
     int length;
     QString language;
@@ -81,14 +82,12 @@ private Q_SLOTS:
         QTest::newRow("just after the first sentence") << threeSentences << 11 << QStringList{QStringLiteral("0,10")};
         QTest::newRow("in the last sentence") << threeSentences << 35 << QStringList{QStringLiteral("0,10"), QStringLiteral("11,20")};
         QTest::newRow("at the end of the last sentence") << threeSentences << 37 << QStringList{QStringLiteral("0,10"), QStringLiteral("11,20")};
-        QTest::newRow("after every sentence") << threeSentences << 38
-                                              << QStringList{QStringLiteral("0,10"), QStringLiteral("11,20"), QStringLiteral("32,5")};
+        QTest::newRow("after every sentence") << threeSentences << 38 << QStringList{QStringLiteral("0,10"), QStringLiteral("11,20"), QStringLiteral("32,5")};
         QTest::newRow("change in an earlier block") << threeSentences << -3 << QStringList();
         // The walk stops at the first sentence that ends before the change, even when an
         // earlier key (a long sentence starting first) reaches past it.
-        QTest::newRow("walk stops at the first sentence ending before")
-            << Sentences{{0, 40, QStringLiteral("en_US")}, {5, 3, QStringLiteral("de_DE")}, {20, 10, QStringLiteral("fr_FR")}} << 15
-            << QStringList{QStringLiteral("0,40"), QStringLiteral("5,3")};
+        QTest::newRow("walk stops at the first sentence ending before") << Sentences{{0, 40, QStringLiteral("en_US")}, {5, 3, QStringLiteral("de_DE")},
+            {20, 10, QStringLiteral("fr_FR")}} << 15 << QStringList{QStringLiteral("0,40"), QStringLiteral("5,3")};
         QTest::newRow("empty cache") << Sentences() << 0 << QStringList();
         QTest::newRow("no overflow at the end of the range")
             << Sentences{{std::numeric_limits<int>::max() - 1, 10, QStringLiteral("en_US")}} << std::numeric_limits<int>::max() << QStringList();

@@ -178,9 +178,9 @@ private Q_SLOTS:
                                               << QByteArray("orthel-check: --suggest needs a number of suggestions, not \"-1\"") << 0;
         QTest::newRow("unknown backend") << QStringList{QStringLiteral("--backend"), QStringLiteral("Nope"), fixture("clean.txt")}
                                          << QByteArray("orthel-check: no backend named \"Nope\" (--list shows the installed ones)") << 0;
-        QTest::newRow("backend without the language")
-            << QStringList{QStringLiteral("--backend"), QStringLiteral("German"), QStringLiteral("-l"), QStringLiteral("en_US"), fixture("clean.txt")}
-            << QByteArray("orthel-check: the backend \"German\" has no dictionary for the language \"en_US\"") << 0;
+        QTest::newRow("backend without the language") << QStringList{QStringLiteral("--backend"), QStringLiteral("German"), QStringLiteral("-l"),
+            QStringLiteral("en_US"), fixture("clean.txt")}
+                                                      << QByteArray("orthel-check: the backend \"German\" has no dictionary for the language \"en_US\"") << 0;
         QTest::newRow("contradicting detection") << QStringList{QStringLiteral("--detect"), QStringLiteral("--no-detect")}
                                                  << QByteArray("orthel-check: --detect and --no-detect exclude each other") << 0;
     }
@@ -224,7 +224,8 @@ private Q_SLOTS:
 
     void backend_checksWithTheNamedBackend()
     {
-        const Run run = runTool({QStringLiteral("--backend"), QStringLiteral("English"), QStringLiteral("-l"), QStringLiteral("en_US")}, QByteArray("the kat\n"));
+        const Run run
+            = runTool({QStringLiteral("--backend"), QStringLiteral("English"), QStringLiteral("-l"), QStringLiteral("en_US")}, QByteArray("the kat\n"));
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QByteArrayList{"<stdin>:1:5: kat"});
     }

@@ -14,7 +14,8 @@ struct FormAccess
 {
     QWidget *root = nullptr;
 
-    template <typename T> T *child(const char *name) const
+    template<typename T>
+    T *child(const char *name) const
     {
         return root->findChild<T *>(QLatin1String(name));
     }

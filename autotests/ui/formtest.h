@@ -12,7 +12,8 @@
 
 // Where a form puts an item in a grid layout: row, column, row span, column span;
 // all -1 when the item is not in the grid.
-struct GridCell {
+struct GridCell
+{
     int row = -1;
     int column = -1;
     int rowSpan = -1;
@@ -52,7 +53,8 @@ inline char *toString(const GridCell &cell)
 // A form built on a fresh widget, as a test fixture: rebuild() in init() gives every
 // test function an untouched form.
 template<typename Form>
-struct BuiltForm {
+struct BuiltForm
+{
     std::unique_ptr<QWidget> widget;
     Form form;
 

@@ -60,21 +60,34 @@ struct DialogRun
     {
         // The texts are too short for a reliable guess of their language.
         checker->setAutoDetectLanguageDisabled(true);
-        QObject::connect(
-            &dialog, &Dialog::misspelling, [this](const QString &word, int start) { log << QStringLiteral("misspelling %1 %2").arg(word).arg(start); });
+        QObject::connect(&dialog, &Dialog::misspelling, [this](const QString &word, int start) {
+            log << QStringLiteral("misspelling %1 %2").arg(word).arg(start);
+        });
         QObject::connect(&dialog, &Dialog::replace, [this](const QString &oldWord, int start, const QString &newWord) {
             log << QStringLiteral("replace %1 %2 %3").arg(oldWord).arg(start).arg(newWord);
         });
-        QObject::connect(&dialog, &Dialog::spellCheckDone, [this](const QString &text) { log << QStringLiteral("done ") + text; });
-        QObject::connect(&dialog, &Dialog::spellCheckStatus, [this](const QString &status) { log << QStringLiteral("status ") + status; });
-        QObject::connect(&dialog, &Dialog::stop, [this] { log << QStringLiteral("stop"); });
-        QObject::connect(&dialog, &Dialog::cancel, [this] { log << QStringLiteral("cancel"); });
-        QObject::connect(&dialog, &Dialog::autoCorrect,
-            [this](const QString &word, const QString &replacement) { log << QStringLiteral("autoCorrect %1 %2").arg(word, replacement); });
-        QObject::connect(&dialog, &Dialog::languageChanged, [this](const QString &language) { log << QStringLiteral("languageChanged ") + language; });
+        QObject::connect(&dialog, &Dialog::spellCheckDone, [this](const QString &text) {
+            log << QStringLiteral("done ") + text;
+        });
+        QObject::connect(&dialog, &Dialog::spellCheckStatus, [this](const QString &status) {
+            log << QStringLiteral("status ") + status;
+        });
+        QObject::connect(&dialog, &Dialog::stop, [this] {
+            log << QStringLiteral("stop");
+        });
+        QObject::connect(&dialog, &Dialog::cancel, [this] {
+            log << QStringLiteral("cancel");
+        });
+        QObject::connect(&dialog, &Dialog::autoCorrect, [this](const QString &word, const QString &replacement) {
+            log << QStringLiteral("autoCorrect %1 %2").arg(word, replacement);
+        });
+        QObject::connect(&dialog, &Dialog::languageChanged, [this](const QString &language) {
+            log << QStringLiteral("languageChanged ") + language;
+        });
     }
 
-    template <typename T = QWidget> T *widget(const QString &name) const
+    template<typename T = QWidget>
+    T *widget(const QString &name) const
     {
         return dialog.findChild<T *>(name);
     }
@@ -398,7 +411,9 @@ private Q_SLOTS:
         run.dialog.showSpellCheckCompletionMessage(completionMessage);
         MessageBoxCloser closer(&run.dialog);
         bool everShown = false;
-        QObject::connect(&run.dialog, &Dialog::misspelling, [&everShown] { everShown = true; });
+        QObject::connect(&run.dialog, &Dialog::misspelling, [&everShown] {
+            everShown = true;
+        });
         run.dialog.setBuffer(QStringLiteral("The and."));
         run.dialog.show();
         QTRY_VERIFY(run.log.contains(QStringLiteral("status Spell check complete.")));

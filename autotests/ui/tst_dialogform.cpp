@@ -18,7 +18,8 @@ using namespace Orthel;
 namespace
 {
 const QString helpUnknownWord = QStringLiteral(
-    "<qt><p>This word was considered to be an \"unknown word\" because it does not match any entry in the dictionary currently in use. It may also be a word in "
+    "<qt><p>This word was considered to be an \"unknown word\" because it does not match any entry in the dictionary currently in use. It may also be a word "
+    "in "
     "a foreign language.</p>\n<p>If the word is not misspelled, you may add it to the dictionary by clicking <b>Add to Dictionary</b>. If you do not want to "
     "add the unknown word to the dictionary, but you want to leave it unchanged, click <b>Ignore</b> or <b>Ignore All</b>.</p>\n<p>However, if the word is "
     "misspelled, you can try to find the correct replacement in the list below. If you cannot find a replacement there, you may type it in the text box below, "
@@ -26,7 +27,8 @@ const QString helpUnknownWord = QStringLiteral(
 const QString helpLanguage = QStringLiteral("<qt>\n<p>Select the language of the document you are proofing here.</p>\n</qt>");
 const QString helpContext = QStringLiteral(
     "<qt>\n<p>Here you can see a text excerpt showing the unknown word in its context. If this information is not sufficient to choose the best replacement "
-    "for the unknown word, you can click on the document you are proofing, read a larger part of the text and then return here to continue proofing.</p>\n</qt>");
+    "for the unknown word, you can click on the document you are proofing, read a larger part of the text and then return here to continue "
+    "proofing.</p>\n</qt>");
 const QString helpAdd = QStringLiteral(
     "<qt>\n<p>The unknown word was detected and considered unknown because it is not included in the dictionary.<br>\nClick here if you consider the unknown "
     "word not to be misspelled, and you want to avoid wrongly detecting it again in the future. If you want to let it remain as is, but not add it to the "
@@ -39,10 +41,10 @@ const QString helpReplacement = QStringLiteral(
     "<qt>\n<p>If the unknown word is misspelled, you should type the correction for your misspelled word here or select it from the list below.</p>\n<p>You "
     "can then click <b>Replace</b> if you want to correct only this occurrence of the word or <b>Replace All</b> if you want to correct all "
     "occurrences.</p>\n</qt>");
-const QString helpReplace =
-    QStringLiteral("<qt>\n<p>Click here to replace this occurrence of the unknown text with the text in the edit box above (to the left).</p>\n</qt>");
-const QString helpReplaceAll =
-    QStringLiteral("<qt>\n<p>Click here to replace all occurrences of the unknown text with the text in the edit box above (to the left).</p>\n</qt>");
+const QString helpReplace
+    = QStringLiteral("<qt>\n<p>Click here to replace this occurrence of the unknown text with the text in the edit box above (to the left).</p>\n</qt>");
+const QString helpReplaceAll
+    = QStringLiteral("<qt>\n<p>Click here to replace all occurrences of the unknown text with the text in the edit box above (to the left).</p>\n</qt>");
 const QString helpIgnore = QStringLiteral(
     "<qt>\n<p>Click here to let this occurrence of the unknown word remain as is.</p>\n<p>This action is useful when the word is a name, an acronym, a "
     "foreign word or any other unknown word that you want to use but not add to the dictionary.</p>\n</qt>");
@@ -93,8 +95,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("whatsThis");
 
         const GridCell column;
-        QTest::newRow("textLabel2") << QStringLiteral("textLabel2") << QByteArray("QLabel") << GridCell{1, 0, 1, 2} << QStringLiteral("Unknown word:") << QString()
-                                    << helpUnknownWord;
+        QTest::newRow("textLabel2") << QStringLiteral("textLabel2") << QByteArray("QLabel") << GridCell{1, 0, 1, 2} << QStringLiteral("Unknown word:")
+                                    << QString() << helpUnknownWord;
         QTest::newRow("m_unknownWord") << QStringLiteral("m_unknownWord") << QByteArray("QLabel") << GridCell{1, 2, 1, 1} << QStringLiteral("<b>misspelled</b>")
                                        << QStringLiteral("Unknown word") << helpUnknownWord;
         QTest::newRow("textLabel5") << QStringLiteral("textLabel5") << QByteArray("QLabel") << GridCell{4, 0, 1, 1} << QStringLiteral("&Language:") << QString()
@@ -106,8 +108,8 @@ private Q_SLOTS:
                                   << QString() << helpAdd;
         QTest::newRow("m_suggestions") << QStringLiteral("m_suggestions") << QByteArray("QListView") << GridCell{3, 0, 1, 5} << QString()
                                        << QStringLiteral("Suggestion List") << helpSuggestions;
-        QTest::newRow("textLabel4") << QStringLiteral("textLabel4") << QByteArray("QLabel") << GridCell{2, 0, 1, 2} << QStringLiteral("Replace &with:") << QString()
-                                    << helpReplacement;
+        QTest::newRow("textLabel4") << QStringLiteral("textLabel4") << QByteArray("QLabel") << GridCell{2, 0, 1, 2} << QStringLiteral("Replace &with:")
+                                    << QString() << helpReplacement;
         QTest::newRow("m_replacement") << QStringLiteral("m_replacement") << QByteArray("QLineEdit") << GridCell{2, 2, 1, 3} << QString() << QString()
                                        << helpReplacement;
         QTest::newRow("m_language") << QStringLiteral("m_language") << QByteArray("Orthel::DictionaryComboBox") << GridCell{4, 1, 1, 4} << QString()
@@ -155,21 +157,10 @@ private Q_SLOTS:
         for (const QWidget *child : children) {
             names << child->objectName();
         }
-        const QStringList expected{QStringLiteral("textLabel2"),
-                                   QStringLiteral("m_unknownWord"),
-                                   QStringLiteral("textLabel5"),
-                                   QStringLiteral("m_contextLabel"),
-                                   QStringLiteral("m_addBtn"),
-                                   QStringLiteral("m_suggestions"),
-                                   QStringLiteral("textLabel4"),
-                                   QStringLiteral("m_replacement"),
-                                   QStringLiteral("m_language"),
-                                   QStringLiteral("m_suggestBtn"),
-                                   QStringLiteral("m_replaceBtn"),
-                                   QStringLiteral("m_replaceAllBtn"),
-                                   QStringLiteral("m_skipBtn"),
-                                   QStringLiteral("m_skipAllBtn"),
-                                   QStringLiteral("m_autoCorrect")};
+        const QStringList expected{QStringLiteral("textLabel2"), QStringLiteral("m_unknownWord"), QStringLiteral("textLabel5"),
+            QStringLiteral("m_contextLabel"), QStringLiteral("m_addBtn"), QStringLiteral("m_suggestions"), QStringLiteral("textLabel4"),
+            QStringLiteral("m_replacement"), QStringLiteral("m_language"), QStringLiteral("m_suggestBtn"), QStringLiteral("m_replaceBtn"),
+            QStringLiteral("m_replaceAllBtn"), QStringLiteral("m_skipBtn"), QStringLiteral("m_skipAllBtn"), QStringLiteral("m_autoCorrect")};
         QCOMPARE(names, expected);
     }
 
@@ -200,7 +191,8 @@ private Q_SLOTS:
         QCOMPARE(column->contentsMargins(), QMargins());
         QCOMPARE(cellOf(m_form.gridLayout, column), (GridCell{2, 5, 3, 1}));
 
-        const QList<QWidget *> buttons{m_form.m_suggestBtn, m_form.m_replaceBtn, m_form.m_replaceAllBtn, m_form.m_skipBtn, m_form.m_skipAllBtn, m_form.m_autoCorrect};
+        const QList<QWidget *> buttons{
+            m_form.m_suggestBtn, m_form.m_replaceBtn, m_form.m_replaceAllBtn, m_form.m_skipBtn, m_form.m_skipAllBtn, m_form.m_autoCorrect};
         QCOMPARE(column->count(), buttons.size() + 1);
         for (int i = 0; i < buttons.size(); ++i) {
             QCOMPARE(column->itemAt(i)->widget(), buttons.at(i));
@@ -217,15 +209,8 @@ private Q_SLOTS:
     {
         m_widget->show();
         QVERIFY(QTest::qWaitForWindowActive(m_widget));
-        const QList<QWidget *> expected{m_form.m_addBtn,
-                                        m_form.m_replacement,
-                                        m_form.m_suggestBtn,
-                                        m_form.m_replaceBtn,
-                                        m_form.m_replaceAllBtn,
-                                        m_form.m_skipBtn,
-                                        m_form.m_skipAllBtn,
-                                        m_form.m_suggestions,
-                                        m_form.m_language};
+        const QList<QWidget *> expected{m_form.m_addBtn, m_form.m_replacement, m_form.m_suggestBtn, m_form.m_replaceBtn, m_form.m_replaceAllBtn,
+            m_form.m_skipBtn, m_form.m_skipAllBtn, m_form.m_suggestions, m_form.m_language};
         expected.first()->setFocus();
         for (QWidget *widget : expected) {
             QCOMPARE(QApplication::focusWidget(), widget);

@@ -51,7 +51,9 @@ QString entry(const QString &code)
 
 QStringList byName(QStringList codes)
 {
-    std::sort(codes.begin(), codes.end(), [](const QString &a, const QString &b) { return nameOf(a) < nameOf(b); });
+    std::sort(codes.begin(), codes.end(), [](const QString &a, const QString &b) {
+        return nameOf(a) < nameOf(b);
+    });
     return codes;
 }
 
@@ -147,9 +149,13 @@ private Q_SLOTS:
         SignalRecorder recorder;
         recorder.listenTo(&combo);
         QStringList codes;
-        connect(&combo, &Orthel::DictionaryComboBox::dictionaryChanged, this, [&codes](const QString &code) { codes << code; });
+        connect(&combo, &Orthel::DictionaryComboBox::dictionaryChanged, this, [&codes](const QString &code) {
+            codes << code;
+        });
         QStringList names;
-        connect(&combo, &Orthel::DictionaryComboBox::dictionaryNameChanged, this, [&names](const QString &name) { names << name; });
+        connect(&combo, &Orthel::DictionaryComboBox::dictionaryNameChanged, this, [&names](const QString &name) {
+            names << name;
+        });
 
         const int start = combo.currentIndex();
         QString argument;
@@ -197,8 +203,12 @@ private Q_SLOTS:
         SignalRecorder recorder;
         recorder.listenTo(&combo);
         QStringList arguments;
-        connect(&combo, &Orthel::DictionaryComboBox::dictionaryChanged, this, [&arguments](const QString &code) { arguments << code; });
-        connect(&combo, &Orthel::DictionaryComboBox::dictionaryNameChanged, this, [&arguments](const QString &name) { arguments << name; });
+        connect(&combo, &Orthel::DictionaryComboBox::dictionaryChanged, this, [&arguments](const QString &code) {
+            arguments << code;
+        });
+        connect(&combo, &Orthel::DictionaryComboBox::dictionaryNameChanged, this, [&arguments](const QString &name) {
+            arguments << name;
+        });
 
         QTest::keyClick(&combo, Qt::Key_Down);
         QCOMPARE(combo.currentIndex(), 1);

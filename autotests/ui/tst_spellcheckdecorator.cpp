@@ -48,7 +48,8 @@ struct ContextMenu
 // Right-clicks @p position of @p edit through the decorator's event filter. When the
 // suggestion menu appears, its entries are recorded and the entry @p choice is taken, or
 // the menu closed when there is no such entry.
-template <typename Edit> ContextMenu rightClick(SpellCheckDecorator *decorator, Edit *edit, int position, const QString &choice = QString())
+template<typename Edit>
+ContextMenu rightClick(SpellCheckDecorator *decorator, Edit *edit, int position, const QString &choice = QString())
 {
     ContextMenu result;
     QTimer inspector;
@@ -60,8 +61,9 @@ template <typename Edit> ContextMenu rightClick(SpellCheckDecorator *decorator, 
         }
         result.entries = entries(menu);
         const QList<QAction *> actions = menu->actions();
-        const auto chosen
-            = std::find_if(actions.cbegin(), actions.cend(), [&choice](const QAction *action) { return !choice.isEmpty() && action->text() == choice; });
+        const auto chosen = std::find_if(actions.cbegin(), actions.cend(), [&choice](const QAction *action) {
+            return !choice.isEmpty() && action->text() == choice;
+        });
         if (chosen == actions.cend()) {
             menu->close();
             return;
@@ -84,7 +86,8 @@ QString caret(const QTextCursor &cursor)
     return QStringLiteral("%1-%2").arg(cursor.anchor()).arg(cursor.position());
 }
 
-template <typename Edit> void showAndSettle(Edit *edit, SpellCheckDecorator *decorator)
+template<typename Edit>
+void showAndSettle(Edit *edit, SpellCheckDecorator *decorator)
 {
     edit->resize(500, 200);
     edit->show();

@@ -26,7 +26,8 @@ QString catalogIn(const QString &dir)
 }
 
 // What the probe printed, by checkpoint: its "catalog" and "text" lines.
-struct ProbeResult {
+struct ProbeResult
+{
     QMap<QString, QStringList> catalogs;
     QMap<QString, QString> texts;
     QStringList warnings;
@@ -122,19 +123,19 @@ private Q_SLOTS:
         QTest::newRow("full name wins over the bare language")
             << QStringLiteral("de_AT.UTF-8") << QStringList{QStringLiteral("de_AT"), QStringLiteral("de-AT"), QStringLiteral("de")} << QStringList()
             << QStringList{QStringLiteral("de_AT")};
-        QTest::newRow("BCP 47 name after the full name")
-            << QStringLiteral("de_AT.UTF-8") << QStringList{QStringLiteral("de-AT"), QStringLiteral("de")} << QStringList() << QStringList{QStringLiteral("de-AT")};
-        QTest::newRow("bare language last") << QStringLiteral("pt_PT.UTF-8") << QStringList{QStringLiteral("pt")} << QStringList() << QStringList{QStringLiteral("pt")};
+        QTest::newRow("BCP 47 name after the full name") << QStringLiteral("de_AT.UTF-8") << QStringList{QStringLiteral("de-AT"), QStringLiteral("de")}
+                                                         << QStringList() << QStringList{QStringLiteral("de-AT")};
+        QTest::newRow("bare language last") << QStringLiteral("pt_PT.UTF-8") << QStringList{QStringLiteral("pt")} << QStringList()
+                                            << QStringList{QStringLiteral("pt")};
         // Qt leaves the likely territory out of the BCP 47 name (pt_BR is "pt").
-        QTest::newRow("likely territory") << QStringLiteral("pt_BR.UTF-8") << QStringList{QStringLiteral("pt")} << QStringList() << QStringList{QStringLiteral("pt")};
-        QTest::newRow("English first, then the system language")
-            << QStringLiteral("en_GB.UTF-8") << QStringList{QStringLiteral("en"), QStringLiteral("en_GB")} << QStringList()
-            << QStringList{QStringLiteral("en"), QStringLiteral("en_GB")};
+        QTest::newRow("likely territory") << QStringLiteral("pt_BR.UTF-8") << QStringList{QStringLiteral("pt")} << QStringList()
+                                          << QStringList{QStringLiteral("pt")};
+        QTest::newRow("English first, then the system language") << QStringLiteral("en_GB.UTF-8") << QStringList{QStringLiteral("en"), QStringLiteral("en_GB")}
+                                                                 << QStringList() << QStringList{QStringLiteral("en"), QStringLiteral("en_GB")};
         QTest::newRow("English system locale installs English twice")
             << QStringLiteral("en_US.UTF-8") << QStringList{QStringLiteral("en")} << QStringList() << QStringList{QStringLiteral("en"), QStringLiteral("en")};
-        QTest::newRow("corrupt catalog skipped")
-            << QStringLiteral("pt_PT.UTF-8") << QStringList{QStringLiteral("pt")} << QStringList{QStringLiteral("pt_PT"), QStringLiteral("pt-PT")}
-            << QStringList{QStringLiteral("pt")};
+        QTest::newRow("corrupt catalog skipped") << QStringLiteral("pt_PT.UTF-8") << QStringList{QStringLiteral("pt")}
+                                                 << QStringList{QStringLiteral("pt_PT"), QStringLiteral("pt-PT")} << QStringList{QStringLiteral("pt")};
         QTest::newRow("corrupt English catalog skipped")
             << QStringLiteral("de_DE.UTF-8") << QStringList{QStringLiteral("de")} << QStringList{QStringLiteral("en")} << QStringList{QStringLiteral("de")};
         // "C" has no underscore: after its BCP 47 name ("en") there is no bare language to try.
@@ -188,9 +189,9 @@ private Q_SLOTS:
 
     void languageChange()
     {
-        const ProbeResult result = runProbe(QStringLiteral("de_DE.UTF-8"),
-                                            {{QStringLiteral("de"), builtGermanCatalog}, {QStringLiteral("fr"), builtFrenchCatalog}},
-                                            {QStringLiteral("before-app"), QStringLiteral("fr_FR.UTF-8")});
+        const ProbeResult result
+            = runProbe(QStringLiteral("de_DE.UTF-8"), {{QStringLiteral("de"), builtGermanCatalog}, {QStringLiteral("fr"), builtFrenchCatalog}},
+                {QStringLiteral("before-app"), QStringLiteral("fr_FR.UTF-8")});
         QCOMPARE(result.warnings, QStringList());
         const QStringList german = catalogsIn({QStringLiteral("de")});
         QCOMPARE(result.catalogs.value(QStringLiteral("startup")), german);

@@ -77,6 +77,8 @@ void FileChecker::report(const QString &word, int start)
         m_progress.hide();
     }
     const QString language = !m_writer->needsLanguage() ? QString() : m_detecting ? speller().language() : m_fixedLanguage;
-    m_writer->write(m_name, {m_line, m_column, m_offset, codePoints(word), word, language}, [this](const QString &word) { return suggest(word); });
+    m_writer->write(m_name, {m_line, m_column, m_offset, codePoints(word), word, language}, [this](const QString &word) {
+        return suggest(word);
+    });
     continueChecking();
 }
