@@ -14,16 +14,23 @@ namespace Orthel
  * A word or sentence returned by a tokenizer: its characters and the index of its
  * first UTF-16 code unit in the tokenizer's buffer.
  *
- * A token never reads released text. It keeps the buffer it was cut from by
- * implicit sharing (a reference count, no copy of the characters) together with
- * its start and length, and builds text() from that buffer on demand. A token thus
- * stays readable after the tokenizer moved on to another buffer, replaced words
- * or was destroyed, and then still shows the text as it was when next() returned
- * it. While a token is kept, a replacement in the tokenizer's buffer copies the
- * buffer once, so consumers keep tokens only as long as they need them.
+ * A plain value with two public fields, `text` and `position`. A token returned by a
+ * tokenizer also keeps the buffer it was cut from by implicit sharing (a reference
+ * count, no copy of the characters), so `text` stays valid as long as the token lives:
+ * after the tokenizer moved on to another buffer, replaced words or was destroyed it
+ * still shows the text as it was when next() returned it. While a token is kept, a
+ * replacement in the tokenizer's buffer copies the buffer once, so consumers keep
+ * tokens only as long as they need them.
  *
  * The null token (default-constructed, or returned by next() at the end of a
- * buffer) has position() -1 and a null, empty text().
+ * buffer) has `position` -1 and a null, empty `text`.
+ *
+ * \code
+ * for (Orthel::WordTokenizer words(text); words.hasNext();) {
+ *     const Orthel::Token word = words.next();
+ *     qDebug() << word.position << word.text;
+ * }
+ * \endcode
  *
  * \since 0.1
  * \sa AbstractTokenizer
@@ -35,51 +42,64 @@ public:
     Token() = default;
 
     /**
-     * The @p length code units of @p buffer from @p position. A span that reaches past
-     * the end of @p buffer is cut at the end; one that starts at or past the end, or
-     * at a negative position, has an empty text(). position() is kept as given.
+     * A token over @p text at @p position that does not keep the characters alive:
+     * @p text must stay valid as long as the token is read.
+     */
+    Token(QStringView text, int position)
+        : text(text)
+        , position(position)
+    {
+    }
+
+    /**
+     * The @p length code units of @p buffer from @p position, keeping @p buffer alive by
+     * implicit sharing. A span that reaches past the end of @p buffer is cut at the end;
+     * one that starts at or past the end, or at a negative position, has an empty text.
+     * `position` is kept as given.
      */
     Token(const QString &buffer, int position, int length)
-        : m_buffer(buffer)
-        , m_position(position)
-        , m_length(position < 0 || position >= buffer.size() ? 0 : qMin(qMax(length, 0), int(buffer.size()) - position))
+        : text(spanOf(buffer, position, length))
+        , position(position)
+        , m_buffer(buffer)
     {
     }
 
-    /// The token's characters; a null view when the token is null or its span lies outside the buffer.
-    QStringView text() const
-    {
-        return m_length > 0 ? QStringView(m_buffer.constData() + m_position, m_length) : QStringView();
-    }
-
-    /// text() as a string of its own, for consumers that keep or pass on the word.
-    QString toString() const
-    {
-        return text().toString();
-    }
+    /// The token's characters; a null view for the null token or a span outside the buffer.
+    QStringView text;
 
     /// Index of the token's first code unit in the buffer; -1 for the null token.
-    int position() const
+    int position = -1;
+
+    /// text as a string of its own, for consumers that keep or pass on the word.
+    QString toString() const
     {
-        return m_position;
+        return text.toString();
     }
 
-    /// The number of code units of text().
+    /// The number of code units of text.
     int length() const
     {
-        return m_length;
+        return int(text.size());
     }
 
     /// Whether this is the null token that marks the end of a buffer.
     bool isNull() const
     {
-        return m_position < 0;
+        return position < 0;
     }
 
 private:
+    static QStringView spanOf(const QString &buffer, int position, int length)
+    {
+        if (position < 0 || position >= buffer.size() || length <= 0) {
+            return QStringView();
+        }
+        return QStringView(buffer.constData() + position, qMin(length, int(buffer.size()) - position));
+    }
+
+    // The buffer text points into; empty for tokens made over a bare view. Copies of the
+    // token share it, so the view of each copy stays valid as long as that copy lives.
     QString m_buffer;
-    int m_position = -1;
-    int m_length = 0;
 };
 
 /**

@@ -57,9 +57,9 @@ void BackgroundCheckerPrivate::checkNext()
                 continue;
             }
             // The backends only read the word, so it is lent to them without a copy.
-            if (currentSpeller.isMisspelled(QString::fromRawData(word.text().data(), word.length()))) {
-                lastReportedWord = {word.toString(), word.position()};
-                Q_EMIT misspelling(lastReportedWord.text, sentenceStart + word.position());
+            if (currentSpeller.isMisspelled(QString::fromRawData(word.text.data(), word.length()))) {
+                lastReportedWord = {word.toString(), word.position};
+                Q_EMIT misspelling(lastReportedWord.text, sentenceStart + word.position);
                 return;
             }
         }
@@ -80,7 +80,7 @@ bool BackgroundCheckerPrivate::nextSentence()
             }
             currentSpeller.setLanguage(sentenceFilter.language());
         }
-        sentenceStart = sentence.position();
+        sentenceStart = sentence.position;
         wordTokenizer.setBuffer(sentence.toString());
         wordTokenizer.setIgnoreUppercase(!checkUppercase);
         return true;

@@ -71,10 +71,10 @@ Token WordTokenizer::next()
     }
     // An address ends with the first word that white space sets apart; it begins
     // with a word glued to "@" (an e-mail's local part) or to "://" (a URL's scheme).
-    if (d->withinAddress && isSpaceAt(d->buffer, token.position() - 1)) {
+    if (d->withinAddress && isSpaceAt(d->buffer, token.position - 1)) {
         d->withinAddress = false;
     }
-    const QStringView after = QStringView(d->buffer).mid(token.position() + token.length());
+    const QStringView after = QStringView(d->buffer).mid(token.position + token.length());
     if (after.startsWith(u'@') || after.startsWith(u"://")) {
         d->withinAddress = true;
     }
@@ -94,7 +94,7 @@ void WordTokenizer::replace(int position, int len, const QString &newWord)
 bool WordTokenizer::isSpellcheckable() const
 {
     const Token token = d->currentToken();
-    const QStringView word = token.text();
+    const QStringView word = token.text;
     if (word.isEmpty()) {
         return false;
     }

@@ -51,7 +51,7 @@ public:
             while (m_wordTokenizer->hasNext()) {
                 const Token word = m_wordTokenizer->next();
                 if (m_wordTokenizer->isSpellcheckable()) {
-                    found(sentence.position() + word.position(), word.length(), speller.isMisspelled(word.toString()));
+                    found(sentence.position + word.position, word.length(), speller.isMisspelled(word.toString()));
                 }
             }
         }
@@ -63,11 +63,11 @@ private:
     template<typename Cache>
     QString sentenceLanguage(Cache &cache, const Token &sentence) const
     {
-        if (const auto cached = cache.lookup(sentence.position(), sentence.length())) {
+        if (const auto cached = cache.lookup(sentence.position, sentence.length())) {
             return *cached;
         }
         const QString language = detectedLanguage();
-        cache.store(sentence.position(), sentence.length(), language);
+        cache.store(sentence.position, sentence.length(), language);
         return language;
     }
 

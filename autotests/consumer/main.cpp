@@ -5,6 +5,7 @@
 // Loads the backends below <plugin base dir>/vf6/orthel/ and checks both words in en_US.
 #include <loader.h>
 #include <speller.h>
+#include <wordtokenizer.h>
 
 #include <QCoreApplication>
 
@@ -27,6 +28,21 @@ int main(int argc, char **argv)
     }
     if (!speller.isCorrect(args.at(2)) || !speller.isMisspelled(args.at(3))) {
         std::fprintf(stderr, "unexpected answers for %s / %s\n", qPrintable(args.at(2)), qPrintable(args.at(3)));
+        return 1;
+    }
+    // Tokens are plain values: a consumer reads their fields directly.
+    const QString sentence = args.at(2) + QLatin1Char(' ') + args.at(3);
+    int words = 0;
+    for (Orthel::WordTokenizer tokenizer(sentence); tokenizer.hasNext();) {
+        const Orthel::Token token = tokenizer.next();
+        if (token.isNull() || token.text != QStringView(sentence).mid(token.position, token.text.size())) {
+            std::fprintf(stderr, "token at %d does not match its text\n", token.position);
+            return 1;
+        }
+        ++words;
+    }
+    if (words != 2) {
+        std::fprintf(stderr, "expected two words in \"%s\", got %d\n", qPrintable(sentence), words);
         return 1;
     }
     std::printf("%s is correct, %s is misspelled\n", qPrintable(args.at(2)), qPrintable(args.at(3)));

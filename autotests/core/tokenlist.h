@@ -14,7 +14,7 @@ inline QStringList tokenList(Orthel::AbstractTokenizer &tokenizer)
     QStringList tokens;
     while (tokenizer.hasNext()) {
         const Orthel::Token token = tokenizer.next();
-        tokens.append(QString::number(token.position()) + QLatin1Char(':') + token.text());
+        tokens.append(QString::number(token.position) + QLatin1Char(':') + token.text);
     }
     return tokens;
 }

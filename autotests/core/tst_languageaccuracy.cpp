@@ -93,7 +93,7 @@ private Q_SLOTS:
                     Orthel::LanguageFilter filter(new Orthel::SentenceTokenizer(message));
                     while (filter.hasNext()) {
                         const Orthel::Token sentence = filter.next();
-                        if (!hasLetters(sentence.text())) {
+                        if (!hasLetters(sentence.text)) {
                             continue;
                         }
                         Tally &tally = tallies[bucketOf(sentence.length())];

@@ -34,8 +34,8 @@ private Q_SLOTS:
             QVERIFY(filter.hasNext());
             const Orthel::Token expected = plain.next();
             const Orthel::Token token = filter.next();
-            QCOMPARE(token.text(), expected.text());
-            QCOMPARE(token.position(), expected.position());
+            QCOMPARE(token.text, expected.text);
+            QCOMPARE(token.position, expected.position);
         }
         QVERIFY(!filter.hasNext());
         QVERIFY(filter.next().isNull());
@@ -133,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(TestBackendChecks::count(), before);
         delete original;
         QVERIFY(copy.hasNext());
-        QCOMPARE(copy.next().position(), 15);
+        QCOMPARE(copy.next().position, 15);
         QCOMPARE(copy.language(), QStringLiteral("en_US"));
     }
 

@@ -53,7 +53,7 @@ void SentenceTokenizerTest::nullTokenAtTheEnd()
     QVERIFY(!sentences.hasNext());
     const Token end = sentences.next();
     QVERIFY(end.isNull());
-    QCOMPARE(end.position(), -1);
+    QCOMPARE(end.position, -1);
     QVERIFY(sentences.next().isNull());
 }
 

@@ -74,9 +74,9 @@ void TokenizerFaultsTest::replaceOverFollowingWordsKeepsPositionsInBuffer()
     while (tokenizer->hasNext()) {
         const Token token = tokenizer->next();
         QVERIFY(!token.isNull());
-        QVERIFY(token.position() + token.length() <= changed.size());
-        QCOMPARE(token.text(), QStringView(changed).mid(token.position(), token.length()));
-        tokens.append(QString::number(token.position()) + QLatin1Char(':') + token.text());
+        QVERIFY(token.position + token.length() <= changed.size());
+        QCOMPARE(token.text, QStringView(changed).mid(token.position, token.length()));
+        tokens.append(QString::number(token.position) + QLatin1Char(':') + token.text);
     }
     QCOMPARE(tokens, rest);
 }
@@ -107,8 +107,8 @@ void TokenizerFaultsTest::tenMegabyteLine()
         ++count;
     }
     QCOMPARE(count, repeats);
-    QCOMPARE(last.position(), int(line.size() - unit.size()));
-    QCOMPARE(last.text(), QStringLiteral("wörd"));
+    QCOMPARE(last.position, int(line.size() - unit.size()));
+    QCOMPARE(last.text, QStringLiteral("wörd"));
     QVERIFY(words.isSpellcheckable());
     QCOMPARE(words.buffer(), line);
 

@@ -77,8 +77,8 @@ void WordTokenizerTest::nullTokenAtTheEnd()
     QVERIFY(!words.isSpellcheckable());
     Token token = words.next();
     QVERIFY(token.isNull());
-    QCOMPARE(token.position(), -1);
-    QVERIFY(token.text().isNull());
+    QCOMPARE(token.position, -1);
+    QVERIFY(token.text.isNull());
     QCOMPARE(token.length(), 0);
 
     words.setBuffer(QStringLiteral("word"));
@@ -88,7 +88,7 @@ void WordTokenizerTest::nullTokenAtTheEnd()
     for (int i = 0; i < 3; ++i) {
         token = words.next();
         QVERIFY(token.isNull());
-        QCOMPARE(token.position(), -1);
+        QCOMPARE(token.position, -1);
         QVERIFY(!words.isSpellcheckable());
     }
 }
@@ -198,8 +198,8 @@ void WordTokenizerTest::replace()
     words.next();
     const Token typo = words.next();
     QCOMPARE(typo.toString(), QStringLiteral("teh"));
-    QCOMPARE(typo.position(), 4);
-    words.replace(typo.position(), typo.length(), replacement);
+    QCOMPARE(typo.position, 4);
+    words.replace(typo.position, typo.length(), replacement);
     QCOMPARE(words.buffer(), buffer);
     QCOMPARE(tokenList(words), rest);
 }
@@ -234,7 +234,7 @@ void WordTokenizerTest::tokenOutlivesItsText()
     words.reset();
     // The token still shows its word as it was when it was returned.
     QCOMPARE(typo.toString(), QStringLiteral("teh"));
-    QCOMPARE(typo.position(), 4);
+    QCOMPARE(typo.position, 4);
 }
 
 void WordTokenizerTest::oddInput_data()

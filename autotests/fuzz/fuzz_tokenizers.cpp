@@ -76,7 +76,7 @@ public:
         FUZZ_CHECK(buffer == m_expectedBuffer);
         if (!more) {
             FUZZ_CHECK(token.isNull());
-            FUZZ_CHECK(token.text().isNull());
+            FUZZ_CHECK(token.text.isNull());
             FUZZ_CHECK(!m_tokenizer->hasNext());
             FUZZ_CHECK(!m_words || !m_words->isSpellcheckable());
             if (m_pristine) {
@@ -87,19 +87,19 @@ public:
         // A token is never the end marker while the walk goes on, and never points
         // outside the buffer, even after replacements moved the words around.
         FUZZ_CHECK(!token.isNull());
-        FUZZ_CHECK(token.position() >= 0);
-        FUZZ_CHECK(token.length() == token.text().size());
-        FUZZ_CHECK(token.position() + token.length() <= buffer.size());
-        FUZZ_CHECK(token.text() == QStringView(buffer).mid(token.position(), token.length()));
+        FUZZ_CHECK(token.position >= 0);
+        FUZZ_CHECK(token.length() == token.text.size());
+        FUZZ_CHECK(token.position + token.length() <= buffer.size());
+        FUZZ_CHECK(token.text == QStringView(buffer).mid(token.position, token.length()));
         if (m_pristine) {
             FUZZ_CHECK(m_taken < m_spans.size());
             const TextSpan span = m_spans.at(m_taken);
-            FUZZ_CHECK(token.position() == span.start);
+            FUZZ_CHECK(token.position == span.start);
             FUZZ_CHECK(token.length() == span.length);
         }
         ++m_taken;
         if (m_words && m_words->isSpellcheckable()) {
-            FUZZ_CHECK(startsWithLetter(token.text()));
+            FUZZ_CHECK(startsWithLetter(token.text));
         }
     }
 

@@ -172,18 +172,18 @@ private Q_SLOTS:
         auto *cache = dynamic_cast<LanguageCache *>(doc->firstBlock().userData());
         QVERIFY(cache);
         for (const Orthel::Token &sentence : sentences) {
-            QVERIFY(cache->lookup(sentence.position(), sentence.length()));
+            QVERIFY(cache->lookup(sentence.position, sentence.length()));
         }
         auto *laterCache = dynamic_cast<LanguageCache *>(doc->lastBlock().userData());
         QVERIFY(laterCache);
         const QList<Orthel::Token> later = sentencesOf(doc->lastBlock().text());
 
         QTextCursor cursor(doc);
-        cursor.setPosition(sentences.at(1).position() + 2);
+        cursor.setPosition(sentences.at(1).position + 2);
         cursor.insertText(QStringLiteral("x"));
-        QVERIFY(cache->lookup(sentences.at(0).position(), sentences.at(0).length()));
-        QVERIFY(!cache->lookup(sentences.at(1).position(), sentences.at(1).length()));
-        QVERIFY(laterCache->lookup(later.at(0).position(), later.at(0).length()));
+        QVERIFY(cache->lookup(sentences.at(0).position, sentences.at(0).length()));
+        QVERIFY(!cache->lookup(sentences.at(1).position, sentences.at(1).length()));
+        QVERIFY(laterCache->lookup(later.at(0).position, later.at(0).length()));
     }
 };
 
