@@ -16,7 +16,10 @@
 //                             the generic data location, as a stored personal dictionary
 //   TESTBACKEND_UNRESOLVED_SYMBOL  the plugin reads a variable no library defines, so the
 //                             dynamic linker refuses to open it (its metadata stay readable)
-//   TESTBACKEND_COUNT_CHECKS  every isCorrect() is counted (testbackendchecks.h)
+//   TESTBACKEND_COUNT_CHECKS  every isCorrect() is counted, and so are the spellers created
+//                             and alive (testbackendchecks.h)
+//   TESTBACKEND_ACCEPT_ALL    every word is correct, as with a dictionary that maps its
+//                             letters away
 
 #include "client.h"
 #include "loader.h"
@@ -83,6 +86,10 @@ public:
     {
         const QStringList words = commaList(TESTBACKEND_WORDS);
         m_words = QSet<QString>(words.cbegin(), words.cend());
+#ifdef TESTBACKEND_COUNT_CHECKS
+        TestBackendChecks::addTo(TestBackendChecks::loadsProperty, 1);
+        TestBackendChecks::addTo(TestBackendChecks::liveProperty, 1);
+#endif
         const QStringList rows
             = QString::fromUtf8(TESTBACKEND_SUGGESTIONS).replace(QLatin1Char(','), QLatin1Char(';')).split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (const QString &row : rows) {
@@ -93,12 +100,23 @@ public:
         }
     }
 
+#ifdef TESTBACKEND_COUNT_CHECKS
+    ~TestSpeller() override
+    {
+        TestBackendChecks::addTo(TestBackendChecks::liveProperty, -1);
+    }
+#endif
+
     bool isCorrect(const QString &word) const override
     {
 #ifdef TESTBACKEND_COUNT_CHECKS
         TestBackendChecks::add();
 #endif
+#ifdef TESTBACKEND_ACCEPT_ALL
+        return !word.isEmpty() || ignoredByUser(word);
+#else
         return m_words.contains(word) || acceptedWords().value(language()).contains(word) || ignoredByUser(word);
+#endif
     }
 
     QStringList suggest(const QString &word) const override
