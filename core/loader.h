@@ -77,7 +77,9 @@ public:
      * An empty @p language means the default language; when nobody serves it (or
      * @p language is "C"), "en_US" is tried instead. An empty @p clientName means the
      * default backend, or the language's preferred backend when the default does
-     * not serve it. A named backend that does not serve the language gives null.
+     * not serve it (with a warning in the logging category "vf.orthel.core.fallback",
+     * which a program that treats its default client as a preference turns off). A named
+     * backend that does not serve the language gives null.
      * Returns null, and emits loadingDictionaryFailed() when the language has no
      * backend at all.
      */
