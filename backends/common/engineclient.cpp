@@ -25,6 +25,7 @@ std::shared_ptr<Engine> EngineClient::engine(const QString &language, const QStr
         error = *refused;
         return nullptr;
     }
+    qCDebug(ORTHEL_BACKEND_LOG) << "Loading the dictionary of" << language << "from" << key;
     std::shared_ptr<Engine> loaded;
     // An engine that runs out of memory on a hostile file, or reports a fault by throwing,
     // must not take the application with it.

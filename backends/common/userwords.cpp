@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "userwords.h"
 
+#include "spellerplugin_p.h"
+
 #include <memory>
 
 namespace Orthel
 {
 namespace
 {
+// How long a look at the personal dictionary's file stays good for changes by other processes.
+constexpr qint64 lookIntervalMs = 1000;
+
 struct Registry
 {
     QMutex mutex;
@@ -35,7 +40,20 @@ UserWords *UserWords::forLanguage(const QString &language)
     }
     QMutexLocker locker(&words->m_mutex);
     words->m_personal.reloadIfChanged();
+    words->m_sinceLook.start();
+    words->m_seenChanges = UserWordsChanges::count();
     return words.get();
+}
+
+void UserWords::reloadIfStale() const
+{
+    const quint64 changes = UserWordsChanges::count();
+    if (changes == m_seenChanges && m_sinceLook.isValid() && !m_sinceLook.hasExpired(lookIntervalMs)) {
+        return;
+    }
+    m_personal.reloadIfChanged();
+    m_sinceLook.start();
+    m_seenChanges = changes;
 }
 
 bool UserWords::containsExactly(const QString &word) const
@@ -46,7 +64,7 @@ bool UserWords::containsExactly(const QString &word) const
 bool UserWords::contains(const QString &word) const
 {
     QMutexLocker locker(&m_mutex);
-    m_personal.reloadIfChanged();
+    reloadIfStale();
     if (containsExactly(word)) {
         return true;
     }
@@ -70,7 +88,13 @@ bool UserWords::contains(const QString &word) const
 bool UserWords::addToPersonal(const QString &word)
 {
     QMutexLocker locker(&m_mutex);
-    return m_personal.add(word);
+    if (!m_personal.add(word)) {
+        return false;
+    }
+    UserWordsChanges::add();
+    // This speller's list is current; the count is for the other plugins' copies.
+    m_seenChanges = UserWordsChanges::count();
+    return true;
 }
 
 bool UserWords::addToSession(const QString &word)

@@ -5,6 +5,7 @@
 
 #include "personaldictionary.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
 #include <QStringList>
@@ -19,9 +20,12 @@ namespace Orthel
  * that language the plugin makes, for the life of the process, so that a word added through
  * one speller is accepted at once by all of them and survives the recreation of spellers.
  * Each plugin carries its own copy of this code, and other applications write the same
- * files: contains() therefore re-reads the personal dictionary whenever the file changed
- * on disk, so that a word stored through any backend of any process is known to every
- * speller from its next check on. Session words and replacements stay with the plugin.
+ * files: contains() therefore re-reads the personal dictionary when the file changed on
+ * disk. It looks at the file at most once a second (a text has thousands of rejected words,
+ * each asked of several candidate languages), and at once after another backend of this
+ * process stored a word (UserWordsChanges), so that a word stored through any backend is
+ * known to every speller of the process from its next check on, and to other processes
+ * within a second. Session words and replacements stay with the plugin.
  * All operations are thread-safe.
  */
 class UserWords
@@ -54,9 +58,14 @@ public:
 
 private:
     bool containsExactly(const QString &word) const;
+    void reloadIfStale() const;
 
     mutable QMutex m_mutex;
     mutable PersonalDictionary m_personal;
+    // Since the personal dictionary was last compared with the file, and the count of this
+    // process's stored changes then.
+    mutable QElapsedTimer m_sinceLook;
+    mutable quint64 m_seenChanges = 0;
     QSet<QString> m_session;
     QHash<QString, QString> m_replacements;
     Q_DISABLE_COPY(UserWords)

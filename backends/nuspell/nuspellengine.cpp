@@ -16,8 +16,9 @@ std::shared_ptr<Engine> NuspellEngine::load(const QString &affixPath, QString &e
     try {
         engine->load_aff_dic(std::filesystem::path(QFile::encodeName(affixPath).toStdString()));
     } catch (const std::exception &failure) {
-        // Nuspell's parse errors name the line, not the file.
-        error = QStringLiteral("cannot parse %1: %2").arg(affixPath, QString::fromLocal8Bit(failure.what()));
+        // Nuspell's parse errors name the line, not the file; one line per error.
+        const QString reason = QString::fromLocal8Bit(failure.what()).trimmed().replace(QLatin1Char('\n'), QLatin1String("; "));
+        error = QStringLiteral("cannot load %1: %2").arg(affixPath, reason);
         return nullptr;
     }
     qCDebug(ORTHEL_BACKEND_LOG) << "Nuspell loaded" << affixPath;
