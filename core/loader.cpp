@@ -243,7 +243,7 @@ SpellerPlugin *Loader::createSpeller(const QString &language, const QString &cli
             return client->name() == backend;
         });
         if (!backend.isEmpty() && !served) {
-            qCWarning(ORTHEL_CORE_LOG) << "Default client" << backend << "doesn't support language:" << lang;
+            qCWarning(ORTHEL_CORE_FALLBACK_LOG) << "Default client" << backend << "doesn't support language:" << lang;
             backend.clear();
         }
     }

@@ -77,10 +77,12 @@ public:
      *
      * An empty @p language means the default language; when nobody serves it (or
      * @p language is "C"), "en_US" is tried instead. An empty @p clientName means the
-     * default backend, or, when no default is set or it does not serve the language, the
-     * backends that serve it in the order of clientsForLanguage(): one that cannot load
-     * the dictionary is passed over for the next. A backend named by @p clientName or by
-     * the default client gets no substitute; one that does not serve the language gives null.
+     * default backend, or, when no default is set or it does not serve the language (with a
+     * warning in the logging category "vf.orthel.core.fallback", which a program that
+     * treats its default client as a preference turns off), the backends that serve it in
+     * the order of clientsForLanguage(): one that cannot load the dictionary is passed over
+     * for the next. A backend named by @p clientName or by the default client gets no
+     * substitute; one that does not serve the language gives null.
      * Returns null, and emits loadingDictionaryFailed() when the language has no
      * backend at all.
      *

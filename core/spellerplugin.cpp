@@ -1,9 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "spellerplugin.h"
-#include "spellerplugin_p.h"
-
-#include <atomic>
 
 namespace Orthel
 {
@@ -40,20 +37,5 @@ QString SpellerPlugin::language() const
 bool SpellerPlugin::isMisspelled(const QString &word) const
 {
     return !isCorrect(word);
-}
-
-namespace
-{
-std::atomic<quint64> userWordsChanges{0};
-}
-
-quint64 UserWordsChanges::count()
-{
-    return userWordsChanges.load(std::memory_order_acquire);
-}
-
-void UserWordsChanges::add()
-{
-    userWordsChanges.fetch_add(1, std::memory_order_acq_rel);
 }
 }

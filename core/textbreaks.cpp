@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "textbreaks.h"
 
-#include <QTextBoundaryFinder>
-#include <QVarLengthArray>
+#include "asciiwordbreaks_p.h"
 
-#include <optional>
+#include <QTextBoundaryFinder>
 
 namespace Orthel
 {
@@ -15,140 +14,8 @@ namespace
 // stretches whose first boundary starts an item count, and each of them ends at the
 // very next boundary, which may itself open the following word: in Thai, or where a
 // Latin word runs straight into katakana, nothing separates two words. Sentences
-// take every stretch, so they cover the text without gaps.
-// Word-boundary classes of the ASCII characters.
-enum class AsciiClass : quint8 { Other, Letter, Digit, MidNum, MidNumLet, SingleQuote, ExtendNumLet, CR, LF, Newline, Space };
-
-AsciiClass asciiClass(char16_t c)
-{
-    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) {
-        return AsciiClass::Letter;
-    }
-    if (c >= u'0' && c <= u'9') {
-        return AsciiClass::Digit;
-    }
-    switch (c) {
-    case u',':
-    case u';':
-        return AsciiClass::MidNum;
-    case u'.':
-        return AsciiClass::MidNumLet;
-    case u'\'':
-        return AsciiClass::SingleQuote;
-    case u'_':
-        return AsciiClass::ExtendNumLet;
-    case u'\r':
-        return AsciiClass::CR;
-    case u'\n':
-        return AsciiClass::LF;
-    case u'\v':
-    case u'\f':
-        return AsciiClass::Newline;
-    case u' ':
-        return AsciiClass::Space;
-    default:
-        return AsciiClass::Other;
-    }
-}
-
-// The class of every ASCII character, looked up once per character of a text.
-struct AsciiClassTable
-{
-    AsciiClass classes[128];
-    AsciiClassTable()
-    {
-        for (char16_t c = 0; c < 128; ++c) {
-            classes[c] = asciiClass(c);
-        }
-    }
-};
-
-// The Unicode word-boundary rules (UAX #29) as they apply to ASCII text, which has no
-// extending, format or non-Latin characters: the same boundaries QTextBoundaryFinder
-// finds, without its per-character property lookups. Most text that is checked is
-// plain ASCII, and splitting it into words was the larger part of checking it.
-// Nothing when @p text holds any other character.
-std::optional<TextSpans> asciiWords(const QString &text)
-{
-    const qsizetype n = text.size();
-    static const AsciiClassTable table;
-    QVarLengthArray<AsciiClass, 256> classes(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c >= 0x80) {
-            return std::nullopt;
-        }
-        classes[i] = table.classes[c];
-    }
-    const auto at = [&classes, n](qsizetype i) {
-        return i >= 0 && i < n ? classes[i] : AsciiClass::Other;
-    };
-    const auto isLetter = [](AsciiClass c) {
-        return c == AsciiClass::Letter;
-    };
-    // Qt breaks at a full stop or a colon between letters ("e.g", "example.org" and
-    // "a:b" are two words each); only the apostrophe holds letters together.
-    const auto isMidLetterLike = [](AsciiClass c) {
-        return c == AsciiClass::SingleQuote;
-    };
-    const auto isMidNumLike = [](AsciiClass c) {
-        return c == AsciiClass::MidNum || c == AsciiClass::MidNumLet || c == AsciiClass::SingleQuote;
-    };
-    const auto isLineBreak = [](AsciiClass c) {
-        return c == AsciiClass::CR || c == AsciiClass::LF || c == AsciiClass::Newline;
-    };
-    // Whether there is a boundary between the characters at i - 1 and i.
-    const auto breaksBefore = [&](qsizetype i) {
-        const AsciiClass a = classes[i - 1];
-        const AsciiClass b = classes[i];
-        // Inside a word, by far the most frequent case.
-        if ((a == AsciiClass::Letter || a == AsciiClass::Digit) && (b == AsciiClass::Letter || b == AsciiClass::Digit)) {
-            return false;
-        }
-        if (a == AsciiClass::CR && b == AsciiClass::LF) {
-            return false;
-        }
-        if (isLineBreak(a) || isLineBreak(b)) {
-            return true;
-        }
-        if (a == AsciiClass::Space && b == AsciiClass::Space) {
-            return false;
-        }
-        if (isLetter(a) && isMidLetterLike(b) && isLetter(at(i + 1))) {
-            return false;
-        }
-        if (isMidLetterLike(a) && isLetter(b) && isLetter(at(i - 2))) {
-            return false;
-        }
-        if (isMidNumLike(a) && b == AsciiClass::Digit && at(i - 2) == AsciiClass::Digit) {
-            return false;
-        }
-        if (a == AsciiClass::Digit && isMidNumLike(b) && at(i + 1) == AsciiClass::Digit) {
-            return false;
-        }
-        if ((isLetter(a) || a == AsciiClass::Digit || a == AsciiClass::ExtendNumLet) && b == AsciiClass::ExtendNumLet) {
-            return false;
-        }
-        if (a == AsciiClass::ExtendNumLet && (isLetter(b) || b == AsciiClass::Digit)) {
-            return false;
-        }
-        return true;
-    };
-
-    TextSpans spans;
-    qsizetype start = -1;
-    for (qsizetype i = 0; i <= n; ++i) {
-        if (i > 0 && i < n && !breaksBefore(i)) {
-            continue;
-        }
-        if (start >= 0) {
-            spans.append({int(start), int(i - start)});
-        }
-        start = (i < n && (classes[i] == AsciiClass::Letter || classes[i] == AsciiClass::Digit)) ? i : -1;
-    }
-    return spans;
-}
-
+// take every stretch, so they cover the text without gaps. Words of plain ASCII text
+// are found without a boundary finder.
 TextSpans pieces(QTextBoundaryFinder::BoundaryType type, const QString &text)
 {
     TextSpans spans;
@@ -157,7 +24,7 @@ TextSpans pieces(QTextBoundaryFinder::BoundaryType type, const QString &text)
     }
     const bool itemsOnly = type == QTextBoundaryFinder::Word;
     if (itemsOnly) {
-        if (std::optional<TextSpans> words = asciiWords(text)) {
+        if (std::optional<TextSpans> words = asciiWordBreaks(text)) {
             return *std::move(words);
         }
     }

@@ -38,7 +38,7 @@ using TextSpans = QList<TextSpan>;
 
 /**
  * Cuts a text into words or sentences by the Unicode text-segmentation rules
- * (through QTextBoundaryFinder) and tells where each piece starts and how long it is.
+ * (those of QTextBoundaryFinder) and tells where each piece starts and how long it is.
  *
  * Words are the pieces the word segmentation marks as items: letters, digits and
  * the characters that join them (_can't_, _3.14_, a run of katakana). Spaces,
@@ -50,7 +50,9 @@ using TextSpans = QList<TextSpan>;
  * Sentences cover the text without gaps; the white space after a sentence's final
  * punctuation belongs to that sentence (_One. Two._ gives {0, 5} and {5, 4}).
  *
- * Nothing is kept between calls: every call runs one boundary finder over the text.
+ * Nothing is kept between calls. Every call runs one boundary finder over the text,
+ * except the word breaks of a text of ASCII characters only, which are found in one
+ * pass without it, with the same result.
  * All positions count UTF-16 code units, so a character outside the Basic
  * Multilingual Plane counts as 2. Odd text (lone surrogates, control characters)
  * is segmented like any other; an empty text gives an empty list.

@@ -98,6 +98,10 @@ private Q_SLOTS:
         QTest::newRow("detection") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US"), QStringLiteral("--detect")}
                                    << QByteArray("the kat sat on a mat. Das Haus ist gros und alt. And the cat sat on teh mat.\n")
                                    << QByteArrayList{"<stdin>:1:5: kat", "<stdin>:1:36: gros", "<stdin>:1:69: teh"} << 1;
+        // The named backend lacks English: the English sentence goes to another backend, silently.
+        QTest::newRow("backend that lacks a detected language")
+            << QStringList{QStringLiteral("--backend"), QStringLiteral("German"), QStringLiteral("-l"), QStringLiteral("de_DE"), QStringLiteral("--detect")}
+            << QByteArray("Das Haus ist gros und alt. And the cat sat on teh mat.\n") << QByteArrayList{"<stdin>:1:14: gros", "<stdin>:1:47: teh"} << 1;
     }
 
     void output_exactLines()

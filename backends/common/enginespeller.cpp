@@ -4,7 +4,7 @@
 
 #include "apostrophes.h"
 #include "engine.h"
-#include "userwords.h"
+#include "userwords_p.h"
 
 #include "loader.h"
 #include "settingsimpl.h"
