@@ -5,6 +5,7 @@
 
 #include "client.h"
 #include "config-orthelcore.h"
+#include "installedcopy_p.h"
 #include "logging.h"
 #include "settingsimpl.h"
 #include "spellerplugin.h"
@@ -101,7 +102,10 @@ Loader::~Loader()
 void LoaderPrivate::searchPlugins()
 {
     QStringList baseDirectories = QCoreApplication::libraryPaths();
-    baseDirectories.append(QStringLiteral(ORTHEL_BUILDTIME_PLUGIN_DIR));
+    // A build tree's library finds its backends through the library paths alone.
+    if (isInstalledCopy(reinterpret_cast<const void *>(&Loader::openLoader), QStringLiteral(ORTHEL_INSTALL_FULL_LIBDIR))) {
+        baseDirectories.append(QStringLiteral(ORTHEL_BUILDTIME_PLUGIN_DIR));
+    }
     for (const QString &base : std::as_const(baseDirectories)) {
         const QDir directory(base + pluginSubdirectory);
         if (!directory.exists()) {

@@ -3,7 +3,7 @@
 #include "enginespeller.h"
 
 #include "apostrophes.h"
-#include "userwords.h"
+#include "userwords_p.h"
 
 #include "loader.h"
 #include "settingsimpl.h"

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
-#ifndef ORTHEL_USERWORDS_H
-#define ORTHEL_USERWORDS_H
+#ifndef ORTHEL_USERWORDS_P_H
+#define ORTHEL_USERWORDS_P_H
 
-#include "personaldictionary.h"
+#include "orthelcore_export.h"
+#include "personaldictionary_p.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMutex>
 #include <QStringList>
@@ -15,16 +17,15 @@ namespace Orthel
  * What the user taught the spellers of one language in this process: the words of the
  * personal dictionary, the words accepted for the session, and the replacements chosen.
  *
- * There is one object per language in each backend plugin, shared by every speller of
- * that language the plugin makes, for the life of the process, so that a word added through
+ * There is one object per language in the process, shared by every speller of that
+ * language of every backend, for the life of the process, so that a word added through
  * one speller is accepted at once by all of them and survives the recreation of spellers.
- * Each plugin carries its own copy of this code, and other applications write the same
- * files: contains() therefore re-reads the personal dictionary whenever the file changed
- * on disk, so that a word stored through any backend of any process is known to every
- * speller from its next check on. Session words and replacements stay with the plugin.
- * All operations are thread-safe.
+ * Other applications write the same files: contains() therefore looks whether the personal
+ * dictionary changed on disk, at most once a second, so that a word stored or removed by
+ * any process is known to every speller within a second. Session words and replacements
+ * stay with the process. All operations are thread-safe.
  */
-class UserWords
+class ORTHELCORE_EXPORT UserWords
 {
 public:
     /// The words of @p language. The first call for a language creates them and reads the personal dictionary.
@@ -33,8 +34,10 @@ public:
     /**
      * Whether @p word is a personal or session word. Besides the exact form, a capitalized
      * word matches its lower-case entry and an all-capitals word its lower-case or
-     * capitalized entry, as they do at the start of a sentence or in headings.
-     * Re-reads the personal dictionary first when it changed on disk.
+     * capitalized entry, as they do at the start of a sentence or in headings. Case is
+     * compared by full case folding of whole code points, so that "İSTANBUL" matches
+     * "İstanbul", "STRASSE" "straße" and "ΛΌΓΟΣ" "λόγος", and letters outside the Basic
+     * Multilingual Plane (Deseret, Adlam, ...) have their case forms too.
      */
     bool contains(const QString &word) const;
 
@@ -53,11 +56,15 @@ public:
     explicit UserWords(const QString &language);
 
 private:
-    bool containsExactly(const QString &word) const;
+    bool containsExactly(QStringView word) const;
+    bool containsCaseForm(const QString &word) const;
+    // Follows the file on disk, at most once a second.
+    void followPersonal() const;
 
     mutable QMutex m_mutex;
     mutable PersonalDictionary m_personal;
-    QSet<QString> m_session;
+    mutable QDeadlineTimer m_nextLook;
+    WordSet m_session;
     QHash<QString, QString> m_replacements;
     Q_DISABLE_COPY(UserWords)
 };

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-#include "personaldictionary.h"
+#include "personaldictionary_p.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -23,6 +23,12 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QSet<QString> wordsOf(const Orthel::PersonalDictionary &dictionary)
+{
+    const QStringList words = dictionary.words();
+    return QSet<QString>(words.cbegin(), words.cend());
 }
 }
 
@@ -87,7 +93,7 @@ void TestPersonalDictionary::load()
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Skipping invalid line 2 of the personal dictionary \"%1\"").arg(m_path)));
     }
     dictionary.load();
-    QCOMPARE(dictionary.words(), QSet<QString>(words.cbegin(), words.cend()));
+    QCOMPARE(wordsOf(dictionary), QSet<QString>(words.cbegin(), words.cend()));
 }
 
 void TestPersonalDictionary::addCreatesTheFile()
@@ -108,7 +114,8 @@ void TestPersonalDictionary::addMergesWhatAnotherProcessWrote()
     QVERIFY(dictionary.add(QStringLiteral("mine")));
     writeFile(m_path, "mine\r\ntheirs");
     QVERIFY(dictionary.add(QStringLiteral("second")));
-    QCOMPARE(readFile(m_path), QByteArray("mine\ntheirs\nsecond\n"));
+    // Appended in the form of the file's lines.
+    QCOMPARE(readFile(m_path), QByteArray("mine\r\ntheirs\r\nsecond\r\n"));
     QVERIFY(dictionary.contains(QStringLiteral("theirs")));
 }
 
@@ -117,18 +124,18 @@ void TestPersonalDictionary::reloadIfChangedFollowsTheFile()
     Orthel::PersonalDictionary dictionary(m_path);
     QVERIFY(dictionary.reloadIfChanged());
     QVERIFY(!dictionary.reloadIfChanged());
-    QVERIFY(dictionary.words().isEmpty());
+    QVERIFY(wordsOf(dictionary).isEmpty());
 
     QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
     writeFile(m_path, "hello\nhelloworld\n");
     QVERIFY(dictionary.reloadIfChanged());
-    QCOMPARE(dictionary.words(), (QSet<QString>{QStringLiteral("hello"), QStringLiteral("helloworld")}));
+    QCOMPARE(wordsOf(dictionary), (QSet<QString>{QStringLiteral("hello"), QStringLiteral("helloworld")}));
     QVERIFY(!dictionary.reloadIfChanged());
 
     // The user removes a word by editing the file.
     writeFile(m_path, "helloworld\n");
     QVERIFY(dictionary.reloadIfChanged());
-    QCOMPARE(dictionary.words(), QSet<QString>{QStringLiteral("helloworld")});
+    QCOMPARE(wordsOf(dictionary), QSet<QString>{QStringLiteral("helloworld")});
 
     // Its own write is no change to read again.
     QVERIFY(dictionary.add(QStringLiteral("mine")));
@@ -137,7 +144,7 @@ void TestPersonalDictionary::reloadIfChangedFollowsTheFile()
 
     QVERIFY(QFile::remove(m_path));
     QVERIFY(dictionary.reloadIfChanged());
-    QVERIFY(dictionary.words().isEmpty());
+    QVERIFY(wordsOf(dictionary).isEmpty());
 }
 
 void TestPersonalDictionary::reloadIfChangedSeesAReplacedFileOfTheSameSizeAndTime()
@@ -158,7 +165,7 @@ void TestPersonalDictionary::reloadIfChangedSeesAReplacedFileOfTheSameSizeAndTim
     QVERIFY(replacement.commit());
     QVERIFY(setModified());
     QVERIFY(dictionary.reloadIfChanged());
-    QCOMPARE(dictionary.words(), QSet<QString>{QStringLiteral("other")});
+    QCOMPARE(wordsOf(dictionary), QSet<QString>{QStringLiteral("other")});
 }
 
 void TestPersonalDictionary::addKeepsInvalidLines()
@@ -170,7 +177,9 @@ void TestPersonalDictionary::addKeepsInvalidLines()
     Orthel::PersonalDictionary dictionary(m_path);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Skipping invalid line 2")));
     QVERIFY(dictionary.add(QStringLiteral("new")));
-    QCOMPARE(readFile(m_path), QByteArray("good\nbad\xff\nnew\n"));
+    QCOMPARE(readFile(m_path),
+        QByteArray("\xef\xbb\xbf"
+                   "good\nbad\xff\nnew\n"));
 }
 
 void TestPersonalDictionary::addRefusesUnstorableWords_data()
