@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QMap>
 
 namespace
 {
@@ -27,6 +28,20 @@ QStringList withSuggestDefault(QStringList arguments)
         }
     }
     return arguments;
+}
+
+// " (tried A: why; B: why)" for the backends that could not load @p language, in the order
+// they were tried; empty when none was.
+QString failedLoads(const Orthel::Loader &loader, const QString &language)
+{
+    const QMap<QString, QString> failed = loader.failedClients(language);
+    QStringList tried;
+    for (const QString &client : loader.clientsForLanguage(language)) {
+        if (failed.contains(client)) {
+            tried.append(client + QLatin1String(": ") + failed.value(client));
+        }
+    }
+    return tried.isEmpty() ? QString() : QStringLiteral(" (tried %1)").arg(tried.join(QLatin1String("; ")));
 }
 }
 
@@ -141,10 +156,15 @@ QString CheckOptions::applyTo(Orthel::Loader &loader) const
     if (detect) {
         settings->setAutodetectLanguage(*detect);
     }
-    if (!Orthel::Speller().isValid()) {
-        return loader.languages().isEmpty()
-            ? QStringLiteral("no dictionary is installed (--list shows the backends)")
-            : QStringLiteral("no dictionary for the default language \"%1\"; choose one with --language").arg(settings->defaultLanguage());
+    if (Orthel::Speller().isValid()) {
+        return QString();
     }
-    return QString();
+    if (loader.languages().isEmpty()) {
+        return QStringLiteral("no dictionary is installed (--list shows the backends)");
+    }
+    if (!language.isEmpty()) {
+        return QStringLiteral("no dictionary for %1%2").arg(language, failedLoads(loader, language));
+    }
+    return QStringLiteral("no dictionary for the default language \"%1\"%2; choose one with --language")
+        .arg(settings->defaultLanguage(), failedLoads(loader, settings->defaultLanguage()));
 }
