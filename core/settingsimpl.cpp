@@ -3,7 +3,7 @@
 #include "settingsimpl.h"
 
 #include "loader.h"
-#include "settings.h"
+#include "settingsdefaults_p.h"
 
 #include <QMap>
 #include <QSettings>
@@ -91,7 +91,7 @@ public:
     {
         ignoreLanguage = defaultLanguage;
         ignoreWords.clear();
-        const QStringList words = readStringList(storage, ignoreKey(ignoreLanguage), Settings::defaultIgnoreList());
+        const QStringList words = readStringList(storage, ignoreKey(ignoreLanguage), SettingsDefaults::ignoreList());
         for (const QString &word : words) {
             ignoreWords.insert(word, true);
         }
@@ -107,8 +107,8 @@ public:
     bool backgroundCheckerEnabled = true;
     bool checkerEnabledByDefault = false;
     bool autodetectLanguage = true;
-    int disablePercentageWordError = 90;
-    int disableWordErrorCount = 100;
+    int disablePercentageWordError = SettingsDefaults::disablePercentageWordError;
+    int disableWordErrorCount = SettingsDefaults::disableWordErrorCount;
     QMap<QString, bool> ignoreWords;
     // The language whose stored list ignoreWords was read from. The default language
     // can change under it; save() must still put the words back where they came from.
@@ -297,15 +297,15 @@ void SettingsImpl::restore()
 {
     const QSettings storage = openStorage();
     d->defaultClient = readString(storage, QStringLiteral("defaultClient"), QString());
-    d->defaultLanguage = readString(storage, QStringLiteral("defaultLanguage"), Settings::defaultDefaultLanguage());
-    d->preferredLanguages = readStringList(storage, QStringLiteral("preferredLanguages"), Settings::defaultPreferredLanguages());
-    d->checkUppercase = readBool(storage, QStringLiteral("checkUppercase"), !Settings::defaultSkipUppercase());
-    d->skipRunTogether = readBool(storage, QStringLiteral("skipRunTogether"), Settings::defauktSkipRunTogether());
-    d->backgroundCheckerEnabled = readBool(storage, QStringLiteral("backgroundCheckerEnabled"), Settings::defaultBackgroundCheckerEnabled());
-    d->checkerEnabledByDefault = readBool(storage, QStringLiteral("checkerEnabledByDefault"), Settings::defaultCheckerEnabledByDefault());
-    d->disablePercentageWordError = readInt(storage, QStringLiteral("Orthel_AsYouTypeDisablePercentage"), 90);
-    d->disableWordErrorCount = readInt(storage, QStringLiteral("Orthel_AsYouTypeDisableWordCount"), 100);
-    d->autodetectLanguage = readBool(storage, QStringLiteral("autodetectLanguage"), Settings::defaultAutodetectLanguage());
+    d->defaultLanguage = readString(storage, QStringLiteral("defaultLanguage"), SettingsDefaults::defaultLanguage());
+    d->preferredLanguages = readStringList(storage, QStringLiteral("preferredLanguages"), SettingsDefaults::preferredLanguages());
+    d->checkUppercase = readBool(storage, QStringLiteral("checkUppercase"), !SettingsDefaults::skipUppercase());
+    d->skipRunTogether = readBool(storage, QStringLiteral("skipRunTogether"), SettingsDefaults::skipRunTogether());
+    d->backgroundCheckerEnabled = readBool(storage, QStringLiteral("backgroundCheckerEnabled"), SettingsDefaults::backgroundCheckerEnabled());
+    d->checkerEnabledByDefault = readBool(storage, QStringLiteral("checkerEnabledByDefault"), SettingsDefaults::checkerEnabledByDefault());
+    d->disablePercentageWordError = readInt(storage, QStringLiteral("Orthel_AsYouTypeDisablePercentage"), SettingsDefaults::disablePercentageWordError);
+    d->disableWordErrorCount = readInt(storage, QStringLiteral("Orthel_AsYouTypeDisableWordCount"), SettingsDefaults::disableWordErrorCount);
+    d->autodetectLanguage = readBool(storage, QStringLiteral("autodetectLanguage"), SettingsDefaults::autodetectLanguage());
     d->readIgnoreList(storage);
 }
 

@@ -6,6 +6,7 @@
 // again when the system language changes.
 
 #include "config-orthelui.h"
+#include "installedcopy_p.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -26,9 +27,10 @@ QString catalogPath(const QString &languageDir)
     const QString path = QLatin1String("assets:/share/") + relativePath;
 #else
     // The user's and the system's data directories come first, so that a catalog
-    // there overrides the one installed with the library.
+    // there overrides the one installed with the library, which only the installed
+    // library itself reads.
     QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, relativePath);
-    if (path.isEmpty()) {
+    if (path.isEmpty() && Orthel::isInstalledCopy(reinterpret_cast<const void *>(&catalogPath), QStringLiteral(ORTHEL_INSTALL_FULL_LIBDIR))) {
         path = QLatin1String(ORTHEL_INSTALL_FULL_DATADIR "/") + relativePath;
     }
 #endif

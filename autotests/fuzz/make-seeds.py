@@ -112,14 +112,28 @@ def guess_language():
     ])
 
 
-def hunspell():
-    flags_and_text('fuzz_hunspell', [
-        ('utf8-known', 0x02, 'orthelfixtureword'),
-        ('utf8-misspelled', 0x0e, 'orthelfixturwod'),
-        ('latin1-known', 0x03, 'cafés'),
-        ('latin1-not-encodable', 0x03, 'Łódź'),
+def affix_engines():
+    """The engines over the .aff/.dic fixtures: flag bit 0 picks the ISO8859-1 one."""
+    for target in ('fuzz_hunspell', 'fuzz_nuspell'):
+        flags_and_text(target, [
+            ('utf8-known', 0x02, 'orthelfixtureword'),
+            ('utf8-misspelled', 0x0e, 'orthelfixturwod'),
+            ('latin1-known', 0x03, 'cafés'),
+            ('latin1-not-encodable', 0x03, 'Łódź'),
+            ('apostrophe', 0x02, 'don\u2019t'),
+            ('xml-request', 0x02, '<?xml version="1.0"?><query type="analyze"><word>café</word></query>'),
+            ('odd-units', 0x07, 'caf\ud800\x00é'),
+        ])
+
+
+def aspell():
+    """Aspell's own dictionaries: flag bit 0 picks German over English."""
+    flags_and_text('fuzz_aspell', [
+        ('english-known', 0x02, 'receive'),
+        ('english-misspelled', 0x0e, 'recieve'),
+        ('german-known', 0x03, 'Straße'),
+        ('german-not-encodable', 0x03, 'Łódź'),
         ('apostrophe', 0x02, 'don\u2019t'),
-        ('xml-request', 0x02, '<?xml version="1.0"?><query type="analyze"><word>café</word></query>'),
         ('odd-units', 0x07, 'caf\ud800\x00é'),
     ])
 
@@ -157,6 +171,7 @@ if __name__ == '__main__':
     tokenizers()
     trigram_models()
     guess_language()
-    hunspell()
+    affix_engines()
+    aspell()
     orthelcheck_input()
     personal_dictionary()
