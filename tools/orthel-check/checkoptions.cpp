@@ -49,8 +49,11 @@ std::optional<CheckOptions> CheckOptions::parse(const QStringList &arguments, QS
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Checks the spelling of UTF-8 text files and prints each misspelled word as FILE:LINE:COLUMN: WORD\n"
+        QStringLiteral("Checks the spelling of text files and prints each misspelled word as FILE:LINE:COLUMN: WORD\n"
                        "(lines and columns from 1, columns in characters). Reads standard input when no FILE is given or FILE is -.\n"
+                       "Files are read as UTF-8, or as UTF-16 or UTF-32 when they start with that encoding's byte order mark\n"
+                       "or, without one, with ASCII characters between NUL bytes. Names and words are printed with control\n"
+                       "and bidi characters escaped (\\n, \\u{202e}; \\xHH for a byte of a name that is not UTF-8).\n"
                        "Without options the user's spell-checking configuration applies (default language, language detection).\n"
                        "Exit status: 0 when nothing is misspelled, 1 when something is, 2 on errors."));
     const QCommandLineOption helpOption = parser.addHelpOption();
@@ -70,8 +73,9 @@ std::optional<CheckOptions> CheckOptions::parse(const QStringList &arguments, QS
     const QCommandLineOption listOption(QStringLiteral("list"),
         QStringLiteral(
             "List the installed dictionaries (preferred first) with the backends that serve them (the one used first), and the backends, then exit."));
-    const QCommandLineOption guessOption(
-        QStringLiteral("guess"), QStringLiteral("Print for every input line the dictionary that language detection picks (an empty line for none)."));
+    const QCommandLineOption guessOption(QStringLiteral("guess"),
+        QStringLiteral("Print for every input line the dictionary that language detection picks from the line's first 65,536 "
+                       "characters (an empty line for none)."));
     parser.addOptions({languageOption, detectOption, noDetectOption, suggestOption, jsonOption, backendOption, listOption, guessOption});
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The files to check; - is standard input."), QStringLiteral("[FILE...]"));
 
