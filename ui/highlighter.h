@@ -168,9 +168,6 @@ protected:
     /// Formats the @p count characters at @p start of the current paragraph as correct.
     virtual void unsetMisspelled(int start, int count);
 
-private Q_SLOTS:
-    void contentsChange(int pos, int charsRemoved, int charsAdded);
-
 private:
     HighlighterPrivate *const d;
     Q_DISABLE_COPY(Highlighter)

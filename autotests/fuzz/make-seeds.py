@@ -112,14 +112,28 @@ def guess_language():
     ])
 
 
-def hunspell():
-    flags_and_text('fuzz_hunspell', [
-        ('utf8-known', 0x02, 'orthelfixtureword'),
-        ('utf8-misspelled', 0x0e, 'orthelfixturwod'),
-        ('latin1-known', 0x03, 'cafés'),
-        ('latin1-not-encodable', 0x03, 'Łódź'),
+def affix_engines():
+    """The engines over the .aff/.dic fixtures: flag bit 0 picks the ISO8859-1 one."""
+    for target in ('fuzz_hunspell', 'fuzz_nuspell'):
+        flags_and_text(target, [
+            ('utf8-known', 0x02, 'orthelfixtureword'),
+            ('utf8-misspelled', 0x0e, 'orthelfixturwod'),
+            ('latin1-known', 0x03, 'cafés'),
+            ('latin1-not-encodable', 0x03, 'Łódź'),
+            ('apostrophe', 0x02, 'don\u2019t'),
+            ('xml-request', 0x02, '<?xml version="1.0"?><query type="analyze"><word>café</word></query>'),
+            ('odd-units', 0x07, 'caf\ud800\x00é'),
+        ])
+
+
+def aspell():
+    """Aspell's own dictionaries: flag bit 0 picks German over English."""
+    flags_and_text('fuzz_aspell', [
+        ('english-known', 0x02, 'receive'),
+        ('english-misspelled', 0x0e, 'recieve'),
+        ('german-known', 0x03, 'Straße'),
+        ('german-not-encodable', 0x03, 'Łódź'),
         ('apostrophe', 0x02, 'don\u2019t'),
-        ('xml-request', 0x02, '<?xml version="1.0"?><query type="analyze"><word>café</word></query>'),
         ('odd-units', 0x07, 'caf\ud800\x00é'),
     ])
 
@@ -134,6 +148,20 @@ def orthelcheck_input():
     seed('invalid', 2, b'ok \xff\xfe \xc3 \xed\xa0\x80 cut\xe2\x82')
     seed('nul-and-controls', 5, b'a\x00b\x01c\x1b[0m\r\n')
     seed('paragraphs', 7, 'Größe.\n\nNächste \U0001F600 Zeile\n'.encode())
+    seed('utf16le-bom', 3, '\ufeffthe kat\n'.encode('utf-16-le'))
+    seed('utf32be-no-bom', 5, 'the kat\n'.encode('utf-32-be'))
+    seed('utf16le-lone-surrogate', 1, b'\xff\xfea\x00\x00\xd8 \x00\x3d\xd8\x00\xde\x00')
+
+
+def orthelcheck_arguments():
+    def seed(name, arguments):
+        write('fuzz_orthelcheck_arguments', name, b'\0'.join(arguments))
+
+    seed('language-and-files', [b'-l', b'en_US', b'--detect', b'a.txt', b'-', b'caf\xe9.txt'])
+    seed('suggest-forms', [b'--suggest', b'--suggest=3', b'--json', b'--', b'--suggest'])
+    seed('conflicts', [b'--detect', b'--no-detect', b'--list', b'--guess'])
+    seed('help', [b'--backend', b'Hunspell', b'-h', b'--version'])
+    seed('bad-values', [b'--suggest=-1', b'--language=', b'--backend', b'-x', b'--frobnicate'])
 
 
 def settings():
@@ -154,6 +182,8 @@ if __name__ == '__main__':
     tokenizers()
     trigram_models()
     guess_language()
-    hunspell()
+    affix_engines()
+    aspell()
     orthelcheck_input()
+    orthelcheck_arguments()
     settings()

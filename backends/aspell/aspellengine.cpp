@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
-#include "aspellspeller.h"
+#include "aspellengine.h"
 
 #include "backendlogging.h"
 
@@ -8,10 +8,10 @@
 
 namespace Orthel
 {
-AspellSpeller *AspellSpeller::create(const QString &language)
+std::shared_ptr<Engine> AspellEngine::load(const QString &name, QString &error)
 {
     AspellConfig *config = new_aspell_config();
-    const QByteArray master = language.toUtf8();
+    const QByteArray master = name.toUtf8();
     aspell_config_replace(config, "master", master.constData());
     aspell_config_replace(config, "encoding", "utf-8");
     // Aspell would otherwise take one-letter words as correct unseen, unlike the other engines.
@@ -22,32 +22,32 @@ AspellSpeller *AspellSpeller::create(const QString &language)
     AspellCanHaveError *result = new_aspell_speller(config);
     delete_aspell_config(config);
     if (aspell_error_number(result) != 0) {
-        qCWarning(ORTHEL_BACKEND_LOG) << "Aspell cannot load the dictionary" << language << aspell_error_message(result);
+        error = QString::fromUtf8(aspell_error_message(result));
         delete_aspell_can_have_error(result);
         return nullptr;
     }
-    qCDebug(ORTHEL_BACKEND_LOG) << "Aspell loaded" << language;
-    return new AspellSpeller(language, to_aspell_speller(result));
+    qCDebug(ORTHEL_BACKEND_LOG) << "Aspell loaded" << name;
+    return std::shared_ptr<Engine>(new AspellEngine(to_aspell_speller(result), name));
 }
 
-AspellSpeller::AspellSpeller(const QString &language, ::AspellSpeller *engine)
-    : EngineSpeller(language, WordEncoder(QStringLiteral("UTF-8"), utf8WordLimit))
+AspellEngine::AspellEngine(::AspellSpeller *engine, const QString &description)
+    : Engine(WordEncoder(QStringLiteral("UTF-8"), utf8WordLimit), description)
     , m_engine(engine)
 {
 }
 
-AspellSpeller::~AspellSpeller()
+AspellEngine::~AspellEngine()
 {
     delete_aspell_speller(m_engine);
 }
 
-bool AspellSpeller::engineAccepts(const std::string &word) const
+bool AspellEngine::engineAccepts(const std::string &word)
 {
     // 0 is misspelled, -1 an error such as a character the dictionary's set lacks.
     return aspell_speller_check(m_engine, word.data(), int(word.size())) == 1;
 }
 
-bool AspellSpeller::engineSuggests(const std::string &word, std::vector<std::string> &suggestions) const
+bool AspellEngine::engineSuggests(const std::string &word, std::vector<std::string> &suggestions)
 {
     const AspellWordList *list = aspell_speller_suggest(m_engine, word.data(), int(word.size()));
     if (!list) {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
-#include "hunspellspeller.h"
+#include "hunspellengine.h"
 
 #include "hunspelllogging.h"
 
@@ -25,33 +25,33 @@ bool isXmlRequest(const std::string &bytes)
 }
 }
 
-HunspellSpeller *HunspellSpeller::create(const QString &language, const QString &affixPath, const QString &dictionaryPath)
+std::shared_ptr<Engine> HunspellEngine::load(const QString &affixPath, const QString &dictionaryPath, QString &error)
 {
     auto engine = std::make_unique<Hunspell>(QFile::encodeName(affixPath).constData(), QFile::encodeName(dictionaryPath).constData());
     const QString encoding = QString::fromStdString(engine->get_dict_encoding());
     WordEncoder encoder(encoding, maxWordBytes(encoding));
     if (!encoder.isValid()) {
-        qCWarning(ORTHEL_HUNSPELL_LOG) << "Cannot use the dictionary" << dictionaryPath << "with the encoding" << encoding;
+        error = QStringLiteral("unusable encoding \"%1\" in %2").arg(encoding, affixPath);
         return nullptr;
     }
     qCDebug(ORTHEL_HUNSPELL_LOG) << "Loaded" << dictionaryPath << "encoding" << encoding;
-    return new HunspellSpeller(language, std::move(engine), std::move(encoder));
+    return std::shared_ptr<Engine>(new HunspellEngine(std::move(engine), std::move(encoder), dictionaryPath));
 }
 
-HunspellSpeller::HunspellSpeller(const QString &language, std::unique_ptr<Hunspell> engine, WordEncoder encoder)
-    : EngineSpeller(language, std::move(encoder))
+HunspellEngine::HunspellEngine(std::unique_ptr<Hunspell> engine, WordEncoder encoder, const QString &description)
+    : Engine(std::move(encoder), description)
     , m_engine(std::move(engine))
 {
 }
 
-HunspellSpeller::~HunspellSpeller() = default;
+HunspellEngine::~HunspellEngine() = default;
 
-bool HunspellSpeller::engineAccepts(const std::string &word) const
+bool HunspellEngine::engineAccepts(const std::string &word)
 {
     return !isXmlRequest(word) && m_engine->spell(word);
 }
 
-bool HunspellSpeller::engineSuggests(const std::string &word, std::vector<std::string> &suggestions) const
+bool HunspellEngine::engineSuggests(const std::string &word, std::vector<std::string> &suggestions)
 {
     if (isXmlRequest(word)) {
         return false;

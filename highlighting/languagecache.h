@@ -16,9 +16,9 @@ namespace Orthel
  * The languages found for the sentences of one text block.
  *
  * Identifying a sentence's language is costly and a block is highlighted again on
- * every keystroke, so the highlighter attaches one cache to each block as its user
- * data and asks the language filter only for sentences it has not met before. The
- * document owns the cache and deletes it with the block.
+ * every keystroke, so the as-you-type highlighters (widgets and QtQuick) attach one
+ * cache to each block as its user data and ask the language filter only for sentences
+ * they have not met before. The document owns the cache and deletes it with the block.
  *
  * Sentences are keyed by their start (relative to the block) and length, in UTF-16
  * code units; keys are ordered by start, then by length.
