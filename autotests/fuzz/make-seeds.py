@@ -164,6 +164,23 @@ def orthelcheck_arguments():
     seed('bad-values', [b'--suggest=-1', b'--language=', b'--backend', b'-x', b'--frobnicate'])
 
 
+def personal_dictionary():
+    ADD, REMOVE, REMOVE_READ = 0, 1, 3
+
+    def seed(name, flags, word, file):
+        write('fuzz_personaldictionary', name, bytes([flags]) + short_text(word) + file)
+
+    seed('add-plain', ADD, 'gamma', b'alpha\nbeta\n')
+    seed('add-hand-written', ADD, 'Größe', b'\xef\xbb\xbf  alpha\r\n\r\n\tbeta \r\nbad\xff\r\ngamma')
+    seed('add-bom-line-after-blank', ADD, 'y', b'\n\xef\xbb\xbfx\n')
+    seed('add-unstorable', ADD, 'two words\n', b'alpha\n')
+    seed('add-to-empty', ADD, '\U00010437x', b'')
+    seed('remove-first-with-bom', REMOVE_READ, '', b'\xef\xbb\xbfalpha\nbeta\n')
+    seed('remove-before-bom-line', REMOVE, 'a', b'a\n\xef\xbb\xbfb\n')
+    seed('remove-duplicates', REMOVE, 'a', b'a\r\nb\r\n a \r\n')
+    seed('remove-invalid', REMOVE, 'bad', b'bad\xff\nbad\n\x00\n')
+
+
 def settings():
     def seed(name, change, text):
         write('fuzz_settings', name, bytes([change]) + text)
@@ -186,4 +203,5 @@ if __name__ == '__main__':
     aspell()
     orthelcheck_input()
     orthelcheck_arguments()
+    personal_dictionary()
     settings()
