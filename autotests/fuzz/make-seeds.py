@@ -181,6 +181,20 @@ def personal_dictionary():
     seed('remove-invalid', REMOVE, 'bad', b'bad\xff\nbad\n\x00\n')
 
 
+def settings():
+    def seed(name, change, text):
+        write('fuzz_settings', name, bytes([change]) + text)
+
+    seed('saved', 0, b'[General]\nautodetectLanguage=false\ncheckUppercase=true\ndefaultClient=Hunspell\n'
+         b'defaultLanguage=de_DE\nignore_de_DE=KDE, Qt\npreferredLanguages=de_DE, en_US\nskipRunTogether=true\n')
+    seed('wrong-types', 1, b'[General]\ncheckUppercase=@Rect(1 2 3 4)\nautodetectLanguage=maybe\n'
+         b'Orthel_AsYouTypeDisablePercentage=lots\npreferredLanguages=@Size(5 6)\ndefaultLanguage=@Point(7 8)\n')
+    seed('escapes-and-groups', 2, b'[General]\ndefaultLanguage=a/b\nignore_a/b="x, y", \\x41\n[ignore_a]\nb=z\n[%General]\nskipRunTogether=0\n')
+    seed('empty-language', 3, b'[General]\ndefaultLanguage=\nignore_=bare\n')
+    seed('binary', 0, bytes(range(256)) * 2)
+    seed('broken-sections', 1, b'[General\ncheckUppercase=\\\n[\n=\\\n\xff\xfe[x]]\n')
+
+
 if __name__ == '__main__':
     tokenizers()
     trigram_models()
@@ -190,3 +204,4 @@ if __name__ == '__main__':
     orthelcheck_input()
     orthelcheck_arguments()
     personal_dictionary()
+    settings()

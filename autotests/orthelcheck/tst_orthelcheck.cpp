@@ -171,6 +171,28 @@ private Q_SLOTS:
         QCOMPARE(run.out.size(), outputLines);
     }
 
+    // A dictionary that is listed but cannot be loaded: the message names the language asked
+    // for and every backend tried, in the order tried, with its reason.
+    void language_failedLoadsNamed_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("--language") << QStringList{QStringLiteral("-l"), QStringLiteral("da_DK")}
+                                    << QByteArray("orthel-check: no dictionary for da_DK (tried First: no speller; Second: no speller)\n");
+        QTest::newRow("--language and --backend") << QStringList{QStringLiteral("-l"), QStringLiteral("da_DK"), QStringLiteral("--backend"),
+            QStringLiteral("Second")} << QByteArray("orthel-check: no dictionary for da_DK (tried Second: no speller)\n");
+    }
+
+    void language_failedLoadsNamed()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, message);
+        const OrthelCheckRun run = runTool(arguments, QByteArray("tekst\n"), QStringLiteral(ORTHEL_TEST_PLUGIN_ROOT "/orthelcheck-broken"));
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.endsWith(message), run.err.constData());
+        QCOMPARE(run.out, QByteArrayList());
+    }
+
     void invalidUtf8_reportedOnceAndChecked()
     {
         const QString path = fixture("invalid-utf8.txt");
