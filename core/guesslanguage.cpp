@@ -18,10 +18,19 @@ namespace Orthel
 {
 namespace
 {
-// Shared by every guesser of the process; built by the first one.
-LanguageGroups &groups()
+// Shared by every guesser of the process; built by the first identification, so that a
+// program that never detects languages never builds them, and once per process, also when
+// no dictionary has a script: the warnings of the build come once.
+const LanguageGroups &groups()
 {
+    static bool built = false;
     static LanguageGroups instance;
+    if (!built) {
+        if (Loader *loader = Loader::openLoader()) {
+            built = true;
+            instance.build(loader->languages());
+        }
+    }
     return instance;
 }
 
@@ -88,11 +97,6 @@ QList<Candidate> GuessLanguagePrivate::trigramCandidates(const QString &text, co
 GuessLanguage::GuessLanguage()
     : d(new GuessLanguagePrivate)
 {
-    if (groups().isEmpty()) {
-        if (Loader *loader = Loader::openLoader()) {
-            groups().build(loader->languages());
-        }
-    }
 }
 
 GuessLanguage::~GuessLanguage()

@@ -74,11 +74,6 @@ void LanguageGroups::build(const QStringList &dictionaries)
     }
 }
 
-bool LanguageGroups::isEmpty() const
-{
-    return m_groups.isEmpty();
-}
-
 bool LanguageGroups::isInstalled(const QString &dictionary) const
 {
     return m_installed.contains(dictionary);

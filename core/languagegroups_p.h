@@ -29,8 +29,6 @@ class LanguageGroups
 public:
     /// Groups @p dictionaries; those whose name is no locale of a known script are left out, with a warning.
     void build(const QStringList &dictionaries);
-    /// Whether build() found no group.
-    bool isEmpty() const;
 
     /// Whether @p dictionary was among those built from.
     bool isInstalled(const QString &dictionary) const;

@@ -94,10 +94,10 @@ private Q_SLOTS:
     {
         Orthel::GuessLanguage guesser;
         guesser.setLimits(5, 0.1);
-        const int before = TestBackendChecks::loads();
+        const int before = TestBackendChecks::creations();
         // No dictionary knows these words, so every candidate is asked.
         guesser.identify(QStringLiteral("Thy quick brown foxes jumped over lazy hounds near riverbanks."));
-        QVERIFY2(TestBackendChecks::loads() - before <= 5, qPrintable(QString::number(TestBackendChecks::loads() - before)));
+        QVERIFY2(TestBackendChecks::creations() - before <= 5, qPrintable(QString::number(TestBackendChecks::creations() - before)));
     }
 
     // Asked by one dictionary after another, the vote keeps only its working set loaded.
@@ -117,9 +117,9 @@ private Q_SLOTS:
         }
         QVERIFY2(TestBackendChecks::live() <= Orthel::voteWorkingSet, qPrintable(QString::number(TestBackendChecks::live())));
         // A dictionary still in the working set is not loaded again.
-        const int before = TestBackendChecks::loads();
+        const int before = TestBackendChecks::creations();
         guesser.identify(QStringLiteral("zzz qqq"), {latin.constLast()});
-        QCOMPARE(TestBackendChecks::loads(), before);
+        QCOMPARE(TestBackendChecks::creations(), before);
     }
 };
 

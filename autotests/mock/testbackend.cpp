@@ -16,10 +16,10 @@
 //                             the generic data location, as a stored personal dictionary
 //   TESTBACKEND_UNRESOLVED_SYMBOL  the plugin reads a variable no library defines, so the
 //                             dynamic linker refuses to open it (its metadata stay readable)
-//   TESTBACKEND_COUNT_CHECKS  every isCorrect() is counted, and so are the spellers created
-//                             and alive (testbackendchecks.h)
-//   TESTBACKEND_ACCEPT_ALL    every word is correct, as with a dictionary that maps its
-//                             letters away
+//   TESTBACKEND_COUNT_CHECKS  every isCorrect() is counted (testbackendchecks.h)
+//   TESTBACKEND_COUNT_CREATIONS  every createSpeller() is counted, and the spellers alive (testbackendchecks.h)
+//   TESTBACKEND_ACCEPT_ALL    every word is correct, as with a dictionary that maps its letters away
+//   TESTBACKEND_SLOW_WORDS    words whose check and suggestions take 2 s each, comma separated
 
 #include "client.h"
 #include "loader.h"
@@ -33,6 +33,7 @@
 #include <QObject>
 #include <QSet>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtPlugin>
 
 #ifndef TESTBACKEND_CLIENT_NAME
@@ -49,6 +50,9 @@
 #endif
 #ifndef TESTBACKEND_SUGGESTIONS
 #define TESTBACKEND_SUGGESTIONS ""
+#endif
+#ifndef TESTBACKEND_SLOW_WORDS
+#define TESTBACKEND_SLOW_WORDS ""
 #endif
 
 #ifdef TESTBACKEND_UNRESOLVED_SYMBOL
@@ -71,6 +75,15 @@ QHash<QString, QSet<QString>> &acceptedWords()
     return words;
 }
 
+// An engine that takes seconds over some words, as real ones do over long compounds.
+void takeLongOver(const QString &word)
+{
+    static const QStringList slow = commaList(TESTBACKEND_SLOW_WORDS);
+    if (slow.contains(word)) {
+        QThread::msleep(2000);
+    }
+}
+
 // Like the real backends, the user's ignore list counts as correct words.
 bool ignoredByUser(const QString &word)
 {
@@ -86,10 +99,6 @@ public:
     {
         const QStringList words = commaList(TESTBACKEND_WORDS);
         m_words = QSet<QString>(words.cbegin(), words.cend());
-#ifdef TESTBACKEND_COUNT_CHECKS
-        TestBackendChecks::addTo(TestBackendChecks::loadsProperty, 1);
-        TestBackendChecks::addTo(TestBackendChecks::liveProperty, 1);
-#endif
         const QStringList rows
             = QString::fromUtf8(TESTBACKEND_SUGGESTIONS).replace(QLatin1Char(','), QLatin1Char(';')).split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (const QString &row : rows) {
@@ -98,12 +107,15 @@ public:
                 m_suggestions.insert(row.left(colon), row.mid(colon + 1).split(QLatin1Char('|'), Qt::SkipEmptyParts));
             }
         }
+#ifdef TESTBACKEND_COUNT_CREATIONS
+        TestBackendChecks::increment(TestBackendChecks::liveProperty);
+#endif
     }
 
-#ifdef TESTBACKEND_COUNT_CHECKS
+#ifdef TESTBACKEND_COUNT_CREATIONS
     ~TestSpeller() override
     {
-        TestBackendChecks::addTo(TestBackendChecks::liveProperty, -1);
+        TestBackendChecks::increment(TestBackendChecks::liveProperty, -1);
     }
 #endif
 
@@ -112,6 +124,7 @@ public:
 #ifdef TESTBACKEND_COUNT_CHECKS
         TestBackendChecks::add();
 #endif
+        takeLongOver(word);
 #ifdef TESTBACKEND_ACCEPT_ALL
         return !word.isEmpty() || ignoredByUser(word);
 #else
@@ -121,6 +134,7 @@ public:
 
     QStringList suggest(const QString &word) const override
     {
+        takeLongOver(word);
         QStringList result = m_suggestions.value(word);
         if (const QString good = m_replacements.value(word); !good.isEmpty()) {
             result.removeAll(good);
@@ -187,6 +201,9 @@ public:
 
     Orthel::SpellerPlugin *createSpeller(const QString &language) override
     {
+#ifdef TESTBACKEND_COUNT_CREATIONS
+        TestBackendChecks::increment(TestBackendChecks::creationsProperty);
+#endif
 #ifdef TESTBACKEND_NULL_SPELLER
         Q_UNUSED(language)
         return nullptr;

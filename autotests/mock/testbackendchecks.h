@@ -6,48 +6,47 @@
 #include <QCoreApplication>
 #include <QVariant>
 
-// Test backends built with COUNT_CHECKS count their correctness checks in a property of the
-// application object, which the plugin and the test share, so that a test can tell whether
-// a speller was asked at all. They count the spellers they create and those alive too.
+// Test backends built with COUNT_CHECKS count their correctness checks, those built with
+// COUNT_CREATIONS the spellers asked of them and those alive, in properties of the application object, which
+// the plugin and the test share, so that a test can tell whether a backend was asked at all.
 
 namespace TestBackendChecks
 {
-inline constexpr char property[] = "orthelTestBackendChecks";
-inline constexpr char loadsProperty[] = "orthelTestBackendLoads";
+inline constexpr char checksProperty[] = "orthelTestBackendChecks";
+inline constexpr char creationsProperty[] = "orthelTestBackendCreations";
 inline constexpr char liveProperty[] = "orthelTestBackendLive";
 
-/// The number of correctness checks the counting test backends have made in this process.
-inline int count()
+inline int counter(const char *property)
 {
     const QCoreApplication *app = QCoreApplication::instance();
     return app ? app->property(property).toInt() : 0;
 }
 
-inline int counter(const char *name)
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app ? app->property(name).toInt() : 0;
-}
-
-inline void addTo(const char *name, int delta)
+inline void increment(const char *property, int by = 1)
 {
     if (QCoreApplication *app = QCoreApplication::instance()) {
-        app->setProperty(name, counter(name) + delta);
+        app->setProperty(property, counter(property) + by);
     }
+}
+
+/// The number of correctness checks the counting test backends have made in this process.
+inline int count()
+{
+    return counter(checksProperty);
 }
 
 inline void add()
 {
-    addTo(property, 1);
+    increment(checksProperty);
 }
 
-/// The number of spellers the counting test backends have created in this process.
-inline int loads()
+/// The number of createSpeller() calls the counting test backends have had in this process.
+inline int creations()
 {
-    return counter(loadsProperty);
+    return counter(creationsProperty);
 }
 
-/// The number of spellers of the counting test backends alive now.
+/// The number of spellers of the creation-counting test backends alive now.
 inline int live()
 {
     return counter(liveProperty);

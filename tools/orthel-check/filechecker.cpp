@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "filechecker.h"
 
-#include "reportwriter.h"
+#include "escapedtext.h"
 
-#include <QFile>
+#include "sentencetokenizer.h"
 
 #include <unistd.h>
 
@@ -28,14 +28,13 @@ FileChecker::FileChecker(InputReader *reader, ReportWriter *writer, const QStrin
     : m_reader(reader)
     , m_writer(writer)
     , m_name(name)
-    , m_progress(QFile::encodeName(name), totalBytes)
+    , m_progress(escaped(name), totalBytes)
     , m_stdoutIsTerminal(isatty(STDOUT_FILENO))
-    , m_detecting(speller().testAttribute(Orthel::Speller::AutoDetectLanguage))
+    , m_sentences(new Orthel::SentenceTokenizer(QString()))
+    , m_detecting(m_speller.testAttribute(Orthel::Speller::AutoDetectLanguage))
+    , m_checkUppercase(m_speller.testAttribute(Orthel::Speller::CheckUppercase))
 {
-    if (!m_detecting) {
-        m_fixedLanguage = speller().language();
-    }
-    connect(this, &BackgroundChecker::misspelling, this, &FileChecker::report);
+    m_words.setIgnoreUppercase(!m_checkUppercase);
 }
 
 qint64 FileChecker::misspellings() const
@@ -43,17 +42,55 @@ qint64 FileChecker::misspellings() const
     return m_misspellings;
 }
 
-QString FileChecker::fetchMoreText()
+bool FileChecker::outputFailed() const
 {
-    m_feed = m_reader->nextPiece();
-    m_feedPosition = 0;
-    m_progress.update(m_reader->bytesRead());
-    return m_feed;
+    return m_writer->failed();
 }
 
-void FileChecker::finishedCurrentFeed()
+void FileChecker::run()
 {
-    advanceTo(int(m_feed.size()));
+    for (m_feed = m_reader->nextPiece(); !m_feed.isNull() && !m_writer->failed(); m_feed = m_reader->nextPiece()) {
+        m_feedPosition = 0;
+        m_progress.update(m_reader->bytesRead());
+        checkFeed();
+        advanceTo(int(m_feed.size()));
+        if (m_held && !(m_reader->pieceEndsInWord() && m_held->offset + m_held->length == m_offset)) {
+            writeHeld();
+        }
+        m_feedContinuesWord = m_reader->pieceEndsInWord();
+    }
+    writeHeld();
+}
+
+void FileChecker::checkFeed()
+{
+    // Sentences matter only to detection: with one language the words of the whole feed
+    // are the words of its sentences, found in one pass.
+    if (!m_detecting) {
+        checkWords(m_feed, 0);
+        return;
+    }
+    m_sentences.setBuffer(m_feed);
+    while (m_sentences.hasNext() && !m_writer->failed()) {
+        const Orthel::Token sentence = m_sentences.next();
+        // A sentence in a language without a dictionary is skipped.
+        if (m_sentences.isSpellcheckable()) {
+            m_speller.setLanguage(m_sentences.language());
+            checkWords(sentence.toString(), sentence.position);
+        }
+    }
+}
+
+void FileChecker::checkWords(const QString &text, int start)
+{
+    m_words.setBuffer(text);
+    while (m_words.hasNext()) {
+        const Orthel::Token word = m_words.next();
+        // The backends only read the word, so it is lent to them without a copy.
+        if (m_words.isSpellcheckable() && m_speller.isMisspelled(QString::fromRawData(word.text.data(), word.length()))) {
+            report(word.toString(), start + word.position);
+        }
+    }
 }
 
 void FileChecker::advanceTo(int position)
@@ -72,13 +109,30 @@ void FileChecker::advanceTo(int position)
 void FileChecker::report(const QString &word, int start)
 {
     advanceTo(start);
+    if (m_held && m_feedContinuesWord && start == 0) {
+        m_held->word += word;
+        m_held->length += codePoints(word);
+        return;
+    }
+    writeHeld();
+    const QString language = m_writer->needsLanguage() ? m_speller.language() : QString();
+    m_held = ReportWriter::Misspelling{m_line, m_column, m_offset, codePoints(word), word, language};
+    if (!(m_reader->pieceEndsInWord() && start + word.size() == m_feed.size())) {
+        writeHeld();
+    }
+}
+
+void FileChecker::writeHeld()
+{
+    if (!m_held) {
+        return;
+    }
     ++m_misspellings;
     if (m_stdoutIsTerminal) {
         m_progress.hide();
     }
-    const QString language = !m_writer->needsLanguage() ? QString() : m_detecting ? speller().language() : m_fixedLanguage;
-    m_writer->write(m_name, {m_line, m_column, m_offset, codePoints(word), word, language}, [this](const QString &word) {
-        return suggest(word);
+    m_writer->write(m_name, *m_held, [this](const QString &word) {
+        return m_speller.suggest(word);
     });
-    continueChecking();
+    m_held.reset();
 }

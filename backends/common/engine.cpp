@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "engine.h"
+
+#include "backendlogging.h"
+
+#include <QDeadlineTimer>
+
+#include <exception>
+#include <mutex>
+
+namespace Orthel
+{
+namespace
+{
+// Enough for the words that make up most of a text, at some hundred kilobytes per engine
+// (the language guesser keeps one speller for each candidate language).
+constexpr qsizetype answerCacheSize = 8192;
+}
+
+Engine::Engine(WordEncoder encoder, const QString &description)
+    : m_encoder(std::move(encoder))
+    , m_description(description)
+{
+    m_buffer.reserve(256);
+}
+
+Engine::~Engine() = default;
+
+void Engine::reportFault(const char *what, const char *reason)
+{
+    if (!m_faultReported) {
+        m_faultReported = true;
+        qCWarning(ORTHEL_BACKEND_LOG) << "The engine of" << m_description << "failed to" << what << "a word:" << reason;
+    }
+}
+
+bool Engine::lockEngine(int limitMs)
+{
+    if (m_engineMutex.tryLock()) {
+        return true;
+    }
+    const qint64 since = m_busySinceMs.load(std::memory_order_acquire);
+    const qint64 busyFor = since == 0 ? 0 : QDeadlineTimer::current().deadline() - since;
+    if (busyFor >= limitMs) {
+        return false;
+    }
+    return m_engineMutex.tryLock(int(limitMs - busyFor));
+}
+
+bool Engine::accepts(QStringView word)
+{
+    // Looked up by a view: the callers' words often only view the text they are checking.
+    const QString key = QString::fromRawData(word.data(), word.size());
+    {
+        QMutexLocker answers(&m_answersMutex);
+        const auto known = m_answers.constFind(key);
+        if (known != m_answers.cend()) {
+            return *known;
+        }
+    }
+    if (!lockEngine(waitForCheckMs)) {
+        return true;
+    }
+    std::unique_lock<QMutex> engine(m_engineMutex, std::adopt_lock);
+    bool accepted = false;
+    if (m_encoder.encode(word, m_buffer)) {
+        m_busySinceMs.store(QDeadlineTimer::current().deadline(), std::memory_order_release);
+        try {
+            accepted = engineAccepts(m_buffer);
+        } catch (const std::exception &error) {
+            reportFault("check", error.what());
+        } catch (...) {
+            reportFault("check", "unknown exception");
+        }
+        m_busySinceMs.store(0, std::memory_order_release);
+    }
+    engine.unlock();
+    QMutexLocker answers(&m_answersMutex);
+    if (m_answers.size() >= answerCacheSize) {
+        m_answers.clear();
+    }
+    // A copy of its own, so that the key outlives the caller's text.
+    m_answers.insert(word.toString(), accepted);
+    return accepted;
+}
+
+bool Engine::suggest(QStringView word, QStringList &out)
+{
+    if (!lockEngine(waitForSuggestionsMs)) {
+        return true;
+    }
+    std::unique_lock<QMutex> engine(m_engineMutex, std::adopt_lock);
+    if (!m_encoder.encode(word, m_buffer)) {
+        return false;
+    }
+    std::vector<std::string> found;
+    m_busySinceMs.store(QDeadlineTimer::current().deadline(), std::memory_order_release);
+    bool suggested = false;
+    try {
+        suggested = engineSuggests(m_buffer, found);
+    } catch (const std::exception &error) {
+        reportFault("suggest for", error.what());
+    } catch (...) {
+        reportFault("suggest for", "unknown exception");
+    }
+    m_busySinceMs.store(0, std::memory_order_release);
+    if (!suggested) {
+        return false;
+    }
+    for (const std::string &bytes : found) {
+        const QString suggestion = m_encoder.decode(bytes);
+        if (!suggestion.isEmpty()) {
+            out.append(suggestion);
+        }
+    }
+    return true;
+}
+}
