@@ -6,6 +6,7 @@
 #include "client.h"
 #include "config-orthelcore.h"
 #include "logging.h"
+#include "mergedspeller_p.h"
 #include "settingsimpl.h"
 #include "spellerplugin.h"
 
@@ -267,7 +268,7 @@ QSharedPointer<SpellerPlugin> Loader::cachedSpeller(const QString &language)
     }
     // Created before the entry is touched: a slot connected to loadingDictionaryFailed()
     // may come back here and change the cache.
-    const QSharedPointer<SpellerPlugin> speller(createSpeller(language, QString()));
+    const QSharedPointer<SpellerPlugin> speller(MergedSpeller::create(*this, language));
     d->spellerCache.insert(language, speller);
     return speller;
 }
