@@ -5,6 +5,7 @@
 
 #include "client.h"
 #include "config-orthelcore.h"
+#include "installedcopy_p.h"
 #include "logging.h"
 #include "mergedspeller_p.h"
 #include "settingsimpl.h"
@@ -17,6 +18,7 @@
 #include <QPluginLoader>
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace Orthel
@@ -102,7 +104,10 @@ Loader::~Loader()
 void LoaderPrivate::searchPlugins()
 {
     QStringList baseDirectories = QCoreApplication::libraryPaths();
-    baseDirectories.append(QStringLiteral(ORTHEL_BUILDTIME_PLUGIN_DIR));
+    // A build tree's library finds its backends through the library paths alone.
+    if (isInstalledCopy(reinterpret_cast<const void *>(&Loader::openLoader), QStringLiteral(ORTHEL_INSTALL_FULL_LIBDIR))) {
+        baseDirectories.append(QStringLiteral(ORTHEL_BUILDTIME_PLUGIN_DIR));
+    }
     for (const QString &base : std::as_const(baseDirectories)) {
         const QDir directory(base + pluginSubdirectory);
         if (!directory.exists()) {
@@ -243,21 +248,74 @@ SpellerPlugin *Loader::createSpeller(const QString &language, const QString &cli
             return client->name() == backend;
         });
         if (!backend.isEmpty() && !served) {
-            qCWarning(ORTHEL_CORE_LOG) << "Default client" << backend << "doesn't support language:" << lang;
+            qCWarning(ORTHEL_CORE_FALLBACK_LOG) << "Default client" << backend << "doesn't support language:" << lang;
             backend.clear();
         }
     }
 
+    if (backend.isEmpty()) {
+        // No backend was asked for: a dictionary one backend cannot read may well be read
+        // by the next (Nuspell fails on some of Debian's files that Hunspell loads).
+        for (Client *client : candidates) {
+            if (SpellerPlugin *speller = d->trySpeller(client, lang)) {
+                return speller;
+            }
+        }
+        return nullptr;
+    }
     for (Client *client : candidates) {
-        if (backend.isEmpty() || backend == client->name()) {
-            SpellerPlugin *speller = client->createSpeller(lang);
-            qCDebug(ORTHEL_CORE_LOG) << "Using the" << client->name() << "plugin for language" << lang;
-            return speller;
+        if (backend == client->name()) {
+            return d->trySpeller(client, lang);
         }
     }
 
     qCWarning(ORTHEL_CORE_LOG) << "The default client" << backend << "has no language dictionaries for the language:" << lang;
     return nullptr;
+}
+
+SpellerPlugin *LoaderPrivate::trySpeller(Client *client, const QString &language)
+{
+    QHash<const Client *, QString> &failed = failedLoads[language];
+    if (failed.contains(client)) {
+        return nullptr;
+    }
+    SpellerPlugin *speller = nullptr;
+    QString reason;
+    // A backend is foreign code: whatever it throws stops here.
+    try {
+        speller = client->createSpeller(language);
+    } catch (const std::exception &error) {
+        reason = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        reason = QStringLiteral("unknown exception");
+    }
+    qCDebug(ORTHEL_CORE_LOG) << "Using the" << client->name() << "plugin for language" << language;
+    if (speller) {
+        return speller;
+    }
+    if (reason.isEmpty() && client->metaObject()->indexOfMethod("loadError(QString)") >= 0) {
+        QMetaObject::invokeMethod(client, "loadError", Qt::DirectConnection, Q_RETURN_ARG(QString, reason), Q_ARG(QString, language));
+    }
+    if (reason.isEmpty()) {
+        reason = QStringLiteral("no speller");
+    }
+    failed.insert(client, reason);
+    const QString report = client->name() + QLatin1Char('\n') + language;
+    if (!reportedFailures.contains(report)) {
+        reportedFailures.insert(report);
+        qCWarning(ORTHEL_CORE_LOG) << "Orthel: The backend" << client->name() << "cannot load the dictionary" << language << reason;
+    }
+    return nullptr;
+}
+
+QMap<QString, QString> Loader::failedClients(const QString &language) const
+{
+    QMap<QString, QString> result;
+    const QHash<const Client *, QString> failed = d->failedLoads.value(language);
+    for (auto it = failed.cbegin(); it != failed.cend(); ++it) {
+        result.insert(it.key()->name(), it.value());
+    }
+    return result;
 }
 
 QSharedPointer<SpellerPlugin> Loader::cachedSpeller(const QString &language)
@@ -276,6 +334,7 @@ QSharedPointer<SpellerPlugin> Loader::cachedSpeller(const QString &language)
 void Loader::clearSpellerCache()
 {
     d->spellerCache.clear();
+    d->failedLoads.clear();
 }
 
 void Loader::changed()

@@ -5,6 +5,7 @@
 
 #include "orthelcore_export.h"
 
+#include <QMap>
 #include <QObject>
 #include <QSharedPointer>
 #include <QStringList>
@@ -76,21 +77,41 @@ public:
      *
      * An empty @p language means the default language; when nobody serves it (or
      * @p language is "C"), "en_US" is tried instead. An empty @p clientName means the
-     * default backend, or the language's preferred backend when the default does
-     * not serve it. A named backend that does not serve the language gives null.
+     * default backend, or, when no default is set or it does not serve the language (with a
+     * warning in the logging category "vf.orthel.core.fallback", which a program that
+     * treats its default client as a preference turns off), the backends that serve it in
+     * the order of clientsForLanguage(): one that cannot load the dictionary is passed over
+     * for the next. A backend named by @p clientName or by the default client gets no
+     * substitute; one that does not serve the language gives null.
      * Returns null, and emits loadingDictionaryFailed() when the language has no
      * backend at all.
+     *
+     * A backend that made no speller for a language is not asked for it again until the
+     * configuration changes (clearSpellerCache(), changed()); the failure is logged once
+     * per process, and failedClients() tells it.
      */
     SpellerPlugin *createSpeller(const QString &language, const QString &clientName) const;
 
     /**
+     * The backends that were asked for a speller of @p language and made none, by name,
+     * with the reason each gave (a backend's reason is its "loadError" invokable, when it
+     * has one), since the configuration last changed. Empty when none failed.
+     */
+    QMap<QString, QString> failedClients(const QString &language) const;
+
+    /**
      * The shared speller for exactly the string @p language (the empty string is an
-     * entry of its own), created on demand with createSpeller(language, QString()).
+     * entry of its own), created on demand with createSpeller(language, QString()); when no
+     * default client is set and several backends serve the language, the first of them that
+     * loads it checks and all of them suggest, their candidates merged into one ranking.
      * The result may hold null; such an entry is tried again on the next call.
      */
     QSharedPointer<SpellerPlugin> cachedSpeller(const QString &language);
 
-    /// Drops the cache's references; spellers still held by handles live on with them.
+    /**
+     * Drops the cache's references (spellers still held by handles live on with them) and
+     * forgets the failed loads, so that the next request asks every backend again.
+     */
     void clearSpellerCache();
 
     /**

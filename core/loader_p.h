@@ -21,6 +21,8 @@ class LoaderPrivate
 public:
     void searchPlugins();
     void loadPlugin(const QString &path);
+    // The speller @p client makes for @p language; null, remembered with the reason, when it makes none.
+    SpellerPlugin *trySpeller(Client *client, const QString &language);
 
     // Owned; created once the loader exists, because the store validates against it.
     SettingsImpl *settings = nullptr;
@@ -34,6 +36,12 @@ public:
     mutable QStringList languageNameCache;
     // Keyed by the requested string itself, so "" and the default code are separate entries.
     QHash<QString, QSharedPointer<SpellerPlugin>> spellerCache;
+    // Per language, the clients that made no speller for it and why; asked again only
+    // once the configuration changed, so that a dictionary that cannot be parsed is not
+    // parsed again for every sentence the language guesser asks about.
+    QHash<QString, QHash<const Client *, QString>> failedLoads;
+    // (client name, language) pairs whose failure was logged: once per process.
+    QSet<QString> reportedFailures;
 };
 }
 

@@ -3,3 +3,4 @@
 #include "logging.h"
 
 Q_LOGGING_CATEGORY(ORTHEL_CORE_LOG, "vf.orthel.core", QtInfoMsg)
+Q_LOGGING_CATEGORY(ORTHEL_CORE_FALLBACK_LOG, "vf.orthel.core.fallback", QtInfoMsg)

@@ -6,5 +6,8 @@
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(ORTHEL_CORE_LOG)
+// A default client that does not serve a language, so that another backend does: a
+// category of its own, for a program that sets the default client as a mere preference.
+Q_DECLARE_LOGGING_CATEGORY(ORTHEL_CORE_FALLBACK_LOG)
 
 #endif

@@ -4,9 +4,8 @@
 
 #include "dictionarymodel.h"
 #include "loader.h"
+#include "settingsdefaults_p.h"
 #include "settingsimpl.h"
-
-#include <QLocale>
 
 namespace Orthel
 {
@@ -201,60 +200,42 @@ void Settings::save()
 
 bool Settings::defaultSkipUppercase()
 {
-    return false;
+    return SettingsDefaults::skipUppercase();
 }
 
 bool Settings::defaultAutodetectLanguage()
 {
-    return true;
+    return SettingsDefaults::autodetectLanguage();
 }
 
 bool Settings::defaultBackgroundCheckerEnabled()
 {
-    return true;
+    return SettingsDefaults::backgroundCheckerEnabled();
 }
 
 bool Settings::defaultCheckerEnabledByDefault()
 {
-    return false;
+    return SettingsDefaults::checkerEnabledByDefault();
 }
 
 bool Settings::defauktSkipRunTogether()
 {
-    return true;
+    return SettingsDefaults::skipRunTogether();
 }
 
 QString Settings::defaultDefaultLanguage()
 {
-    return QLocale::system().name();
+    return SettingsDefaults::defaultLanguage();
 }
 
 QStringList Settings::defaultPreferredLanguages()
 {
-    return {};
+    return SettingsDefaults::preferredLanguages();
 }
 
 QStringList Settings::defaultIgnoreList()
 {
-    // Names that turn up in the texts our users write and that no dictionary knows.
-    // Applications rely on "Orthel" being 8th and "Qt" 10th.
-    return {
-        QStringLiteral("KDE"),
-        QStringLiteral("GNOME"),
-        QStringLiteral("Linux"),
-        QStringLiteral("Debian"),
-        QStringLiteral("GitHub"),
-        QStringLiteral("GitLab"),
-        QStringLiteral("Wayland"),
-        QStringLiteral("Orthel"),
-        QStringLiteral("Hunspell"),
-        QStringLiteral("Qt"),
-        QStringLiteral("QML"),
-        QStringLiteral("LibreOffice"),
-        QStringLiteral("Firefox"),
-        QStringLiteral("Ubuntu"),
-        QStringLiteral("Fedora"),
-    };
+    return SettingsDefaults::ignoreList();
 }
 }
 

@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "blockchecker.h"
 
+#include "languagecache.h"
+#include "languagefilter.h"
 #include "sentencetokenizer.h"
+#include "speller.h"
+#include "wordtokenizer.h"
 
 namespace Orthel
 {
@@ -14,8 +18,35 @@ BlockChecker::BlockChecker()
 
 BlockChecker::~BlockChecker() = default;
 
-QString BlockChecker::detectedLanguage() const
+void BlockChecker::check(const QString &text, LanguageCache &cache, Speller &speller, bool detectLanguage, const WordFound &found)
 {
-    return m_sentenceFilter->isSpellcheckable() ? m_sentenceFilter->language() : QString();
+    m_sentenceFilter->setBuffer(text);
+    while (m_sentenceFilter->hasNext()) {
+        const Token sentence = m_sentenceFilter->next();
+        if (detectLanguage) {
+            const QString language = sentenceLanguage(cache, sentence.position, sentence.length());
+            if (language.isEmpty()) {
+                continue;
+            }
+            speller.setLanguage(language);
+        }
+        m_wordTokenizer->setBuffer(sentence.toString());
+        while (m_wordTokenizer->hasNext()) {
+            const Token word = m_wordTokenizer->next();
+            if (m_wordTokenizer->isSpellcheckable()) {
+                found(sentence.position + word.position, word.length(), speller.isMisspelled(word.toString()));
+            }
+        }
+    }
+}
+
+QString BlockChecker::sentenceLanguage(LanguageCache &cache, int position, int length) const
+{
+    if (const auto cached = cache.lookup(position, length)) {
+        return *cached;
+    }
+    const QString language = m_sentenceFilter->isSpellcheckable() ? m_sentenceFilter->language() : QString();
+    cache.store(position, length, language);
+    return language;
 }
 }

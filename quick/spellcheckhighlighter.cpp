@@ -2,14 +2,9 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "spellcheckhighlighter.h"
 
-#include "languagecache.h"
 #include "logging.h"
 
-#include "automaticswitch.h"
-#include "blockchecker.h"
-#include "keyrules.h"
-#include "loader.h"
-#include "settingsimpl.h"
+#include "asyoutypecontroller.h"
 #include "speller.h"
 
 #include <QKeyEvent>
@@ -17,9 +12,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTimer>
-
-#include <memory>
 
 namespace
 {
@@ -29,15 +21,19 @@ bool isQuote(QChar c)
 }
 }
 
-class SpellcheckHighlighterPrivate
+class SpellcheckHighlighterPrivate : public Orthel::AsYouTypeController
 {
 public:
     explicit SpellcheckHighlighterPrivate(SpellcheckHighlighter *qq)
-        : loader(Orthel::Loader::openLoader())
+        : AsYouTypeController(qq, ORTHEL_QUICK_LOG, Typing::LeavesPassAlone)
         , q(qq)
     {
+        buildMisspelledFormats();
+        quoteFormat.setForeground(QColor(QStringLiteral("#7f8c8d")));
     }
 
+    // Built before any dictionary is found: a highlighter that finds its dictionary only
+    // later marks misspelled words as visibly as one that had it from the start.
     void buildMisspelledFormats()
     {
         misspelledFormat = QTextCharFormat();
@@ -51,44 +47,40 @@ public:
         cursorMisspelledFormat.setBackground(faint);
     }
 
-    // Thresholds and formats are taken once a dictionary exists: at construction, or when
-    // a language with a dictionary is first set. Without them no word would be visibly
-    // marked, and thresholds of 0 would switch checking off even on a correct text.
-    void prepareChecking()
-    {
-        prepared = true;
-        if (loader) {
-            autoSwitch.setThresholds(loader->settings()->disablePercentageWordError(), loader->settings()->disableWordErrorCount());
-        }
-        scheduleCompleteRehighlight(0);
-        buildMisspelledFormats();
-        quoteFormat.setForeground(QColor(QStringLiteral("#7f8c8d")));
-    }
-
-    void scheduleRehighlight(int msec)
-    {
-        rehighlightTimer->start(msec);
-    }
-
-    void scheduleCompleteRehighlight(int msec)
-    {
-        completeRehighlightRequired = true;
-        rehighlightTimer->start(msec);
-    }
-
     QTextDocument *textDocument() const
     {
         return document ? document->textDocument() : nullptr;
+    }
+
+    QTextBlock caretBlock() const override
+    {
+        return q->currentTextCursor().block();
+    }
+
+    static QString description(Announcement announcement)
+    {
+        switch (announcement) {
+        case Announcement::Enabled:
+            return SpellcheckHighlighter::tr("As-you-type spell checking enabled.");
+        case Announcement::Disabled:
+            return SpellcheckHighlighter::tr("As-you-type spell checking disabled.");
+        case Announcement::TooManyMisspelled:
+            break;
+        }
+        return SpellcheckHighlighter::tr("Too many misspelled words. As-you-type spell checking disabled.");
+    }
+
+    // The automatic switch changed the state.
+    void announce(Announcement announcement) override
+    {
+        Q_EMIT q->activeChanged();
+        Q_EMIT q->activeChanged(description(announcement));
     }
 
     // The word at position, without one leading and one trailing quote character, and a
     // cursor that selects exactly those characters.
     QTextCursor selectWordAt(QTextDocument *doc, int position, QString &word) const;
 
-    Orthel::BlockChecker blockChecker;
-    Orthel::AutomaticSwitch autoSwitch;
-    Orthel::Loader *loader;
-    std::unique_ptr<Orthel::Speller> speller;
     QTextCharFormat misspelledFormat;
     QTextCharFormat cursorMisspelledFormat;
     QTextCharFormat quoteFormat;
@@ -99,14 +91,6 @@ public:
     int selectionStart = 0;
     int selectionEnd = 0;
     qint32 wordIsMisspelled = 0;
-    bool autoDetectLanguageDisabled = false;
-    bool completeRehighlightRequired = false;
-    bool intraWordEditing = false;
-    bool spellCheckerFound = false;
-    bool contentsChangeConnected = false;
-    // Thresholds and formats have been set up for a dictionary.
-    bool prepared = false;
-    QTimer *rehighlightTimer = nullptr;
     QColor misspelledColor = Qt::red;
     SpellcheckHighlighter *const q;
 };
@@ -133,20 +117,9 @@ SpellcheckHighlighter::SpellcheckHighlighter(QObject *parent)
     : QSyntaxHighlighter(parent)
     , d(new SpellcheckHighlighterPrivate(this))
 {
-    if (d->loader) {
-        // Every new highlighter starts from the configuration as stored.
-        d->loader->settings()->restore();
-    }
-    d->speller = std::make_unique<Orthel::Speller>(QString());
-    d->spellCheckerFound = d->speller->isValid();
-
-    d->rehighlightTimer = new QTimer(this);
-    d->rehighlightTimer->setSingleShot(true);
-    connect(d->rehighlightTimer, &QTimer::timeout, this, &SpellcheckHighlighter::slotRehighlight);
-
-    if (d->spellCheckerFound) {
+    if (d->spellCheckerFound()) {
         // By the time the event loop turns, QML has set the document.
-        d->prepareChecking();
+        d->scheduleRehighlight(0);
     }
 }
 
@@ -177,13 +150,12 @@ void SpellcheckHighlighter::setQuickTextDocument(QQuickTextDocument *document)
         }
     }
     d->document = document;
-    d->contentsChangeConnected = false;
     if (document) {
         if (QObject *item = document->parent()) {
             item->installEventFilter(this);
         }
     }
-    QSyntaxHighlighter::setDocument(d->textDocument());
+    d->setDocument(d->textDocument());
     Q_EMIT documentChanged();
 }
 
@@ -257,37 +229,37 @@ void SpellcheckHighlighter::setMisspelledColor(const QColor &color)
 
 QString SpellcheckHighlighter::currentLanguage() const
 {
-    return d->speller->language();
+    return d->speller().language();
 }
 
 bool SpellcheckHighlighter::spellCheckerFound() const
 {
-    return d->spellCheckerFound;
+    return d->spellCheckerFound();
 }
 
 bool SpellcheckHighlighter::active() const
 {
-    return d->autoSwitch.isActive();
+    return d->isActive();
 }
 
 void SpellcheckHighlighter::setActive(bool active)
 {
-    if (!d->autoSwitch.setActive(active)) {
+    if (!d->setActive(active)) {
         return;
     }
     Q_EMIT activeChanged();
     rehighlight();
-    Q_EMIT activeChanged(active ? tr("As-you-type spell checking enabled.") : tr("As-you-type spell checking disabled."));
+    Q_EMIT activeChanged(d->description(active ? SpellcheckHighlighterPrivate::Announcement::Enabled : SpellcheckHighlighterPrivate::Announcement::Disabled));
 }
 
 bool SpellcheckHighlighter::automatic() const
 {
-    return d->autoSwitch.isAutomatic();
+    return d->isAutomatic();
 }
 
 void SpellcheckHighlighter::setAutomatic(bool automatic)
 {
-    if (!d->autoSwitch.setAutomatic(automatic)) {
+    if (!d->setAutomatic(automatic)) {
         return;
     }
     Q_EMIT automaticChanged();
@@ -298,15 +270,15 @@ void SpellcheckHighlighter::setAutomatic(bool automatic)
 
 bool SpellcheckHighlighter::autoDetectLanguageDisabled() const
 {
-    return d->autoDetectLanguageDisabled;
+    return d->autoDetectLanguageDisabled();
 }
 
 void SpellcheckHighlighter::setAutoDetectLanguageDisabled(bool disabled)
 {
-    if (disabled == d->autoDetectLanguageDisabled) {
+    if (disabled == d->autoDetectLanguageDisabled()) {
         return;
     }
-    d->autoDetectLanguageDisabled = disabled;
+    d->setAutoDetectLanguageDisabled(disabled);
     Q_EMIT autoDetectLanguageDisabledChanged();
 }
 
@@ -331,35 +303,25 @@ QStringList SpellcheckHighlighter::suggestions(int position, int max)
     if ((position < word.selectionStart() || position >= word.selectionEnd()) && d->wordUnderMouse.size() >= 2) {
         d->wordIsMisspelled = 0;
     } else {
-        d->wordIsMisspelled = !d->wordUnderMouse.isEmpty() && d->speller->isMisspelled(d->wordUnderMouse) ? 1 : 0;
+        d->wordIsMisspelled = !d->wordUnderMouse.isEmpty() && d->speller().isMisspelled(d->wordUnderMouse) ? 1 : 0;
     }
     Q_EMIT wordIsMisspelledChanged();
 
     if (!d->wordIsMisspelled || insideSelection) {
         return {};
     }
-    if (const auto *cache = dynamic_cast<LanguageCache *>(selection.block().userData())) {
-        const QString language = cache->languageAt(selection.positionInBlock());
-        if (!language.isEmpty()) {
-            d->speller->setLanguage(language);
-        }
-    }
-    QStringList result = d->speller->suggest(d->wordUnderMouse);
-    if (max >= 0 && result.size() > max) {
-        result.erase(result.begin() + max, result.end());
-    }
-    return result;
+    return d->suggestionsAt(d->wordUnderMouse, selection, max);
 }
 
 void SpellcheckHighlighter::ignoreWord(const QString &word)
 {
-    d->speller->addToSession(word);
+    d->speller().addToSession(word);
     rehighlight();
 }
 
 void SpellcheckHighlighter::addWordToDictionary(const QString &word)
 {
-    d->speller->addToPersonal(word);
+    d->speller().addToPersonal(word);
     rehighlight();
 }
 
@@ -376,131 +338,52 @@ void SpellcheckHighlighter::replaceWord(const QString &word, int at)
 
 bool SpellcheckHighlighter::isWordMisspelled(const QString &word)
 {
-    return d->speller->isMisspelled(word);
+    return d->speller().isMisspelled(word);
 }
 
 bool SpellcheckHighlighter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!d->spellCheckerFound) {
+    if (!d->spellCheckerFound()) {
         return false;
     }
     if (event->type() == QEvent::KeyPress && d->document && watched == d->document->parent()) {
-        const auto *keyEvent = static_cast<QKeyEvent *>(event);
-        if (Orthel::leavesWord(keyEvent)) {
-            if (d->intraWordEditing) {
-                d->intraWordEditing = false;
-                d->scheduleCompleteRehighlight(500);
-            }
-        } else {
-            d->intraWordEditing = true;
-        }
-        if (Orthel::endsWordOrParagraph(keyEvent)) {
-            QTimer::singleShot(0, this, &SpellcheckHighlighter::slotAutoDetection);
-        }
+        d->keyPressed(static_cast<QKeyEvent *>(event));
     } else if (event->type() == QEvent::MouseButtonPress) {
-        if (d->intraWordEditing) {
-            d->intraWordEditing = false;
-            d->scheduleCompleteRehighlight(0);
-        }
+        d->mousePressed();
     }
     return false;
 }
 
 void SpellcheckHighlighter::setCurrentLanguage(const QString &language)
 {
-    const QString previous = d->speller->language();
-    d->speller->setLanguage(language);
-    d->spellCheckerFound = d->speller->isValid();
-    if (!d->spellCheckerFound) {
+    const QString previous = d->speller().language();
+    if (!d->setLanguage(language)) {
         qCDebug(ORTHEL_QUICK_LOG) << "No dictionary for \"" << language << "\" staying with the current language.";
-        d->speller->setLanguage(previous);
         return;
     }
-    d->autoSwitch.resetCounts();
-    if (!d->prepared) {
-        d->prepareChecking();
-    } else if (d->autoSwitch.isAutomatic() || d->autoSwitch.isActive()) {
-        d->scheduleRehighlight(0);
-    }
-    if (d->speller->language() != previous) {
+    if (d->speller().language() != previous) {
         Q_EMIT currentLanguageChanged();
     }
 }
 
-void SpellcheckHighlighter::slotAutoDetection()
-{
-    switch (d->autoSwitch.evaluate()) {
-    case Orthel::AutomaticSwitch::Change::None:
-        return;
-    case Orthel::AutomaticSwitch::Change::SwitchedOff:
-        qCDebug(ORTHEL_QUICK_LOG) << "Orthel: Disabling spell checking, too many errors";
-        Q_EMIT activeChanged();
-        Q_EMIT activeChanged(tr("Too many misspelled words. As-you-type spell checking disabled."));
-        break;
-    case Orthel::AutomaticSwitch::Change::SwitchedOn:
-        Q_EMIT activeChanged();
-        Q_EMIT activeChanged(tr("As-you-type spell checking enabled."));
-        break;
-    }
-    d->scheduleCompleteRehighlight(100);
-}
-
-void SpellcheckHighlighter::slotRehighlight()
-{
-    if (d->completeRehighlightRequired) {
-        d->autoSwitch.resetCounts();
-        rehighlight();
-    } else {
-        // Only the block the cursor stands in can have changed its cursor marking. It is
-        // highlighted again directly: editing the document to provoke that would mark it
-        // modified and, with an empty edit, would not even reach the highlighter.
-        const QTextCursor cursor = currentTextCursor();
-        if (!cursor.isNull()) {
-            rehighlightBlock(cursor.block());
-        }
-    }
-    QTimer::singleShot(0, this, &SpellcheckHighlighter::slotAutoDetection);
-}
-
 void SpellcheckHighlighter::highlightBlock(const QString &text)
 {
-    if (Orthel::isBlank(text) || !d->spellCheckerFound) {
+    if (!d->checksBlock(text)) {
         return;
     }
-    // While the automatic switch has checking off, words are still counted, unformatted,
-    // so that the switch can tell when the share of misspelled words has fallen.
-    if (!d->autoSwitch.isCounting()) {
-        return;
-    }
-    const bool format = d->autoSwitch.isActive();
     if (text.front() == QLatin1Char('>')) {
         // Quoted lines are someone else's text: shown greyed, neither checked nor counted.
-        if (format) {
+        if (d->isActive()) {
             setFormat(0, int(text.size()), d->quoteFormat);
         }
         return;
     }
-    if (!d->contentsChangeConnected && document()) {
-        connect(document(), &QTextDocument::contentsChange, this, &SpellcheckHighlighter::contentsChange);
-        d->contentsChangeConnected = true;
-    }
-
     const int cursorOffset = currentTextCursor().position() - currentBlock().position();
     const int n = int(text.size());
     // While the user types at the end of a word, leave its marking alone until the word is done.
     const bool typingWord = n >= 2 && cursorOffset == n - 2 && text.at(n - 2).isLetter();
     if (!typingWord) {
-        auto *cache = dynamic_cast<LanguageCache *>(currentBlockUserData());
-        if (!cache) {
-            cache = new LanguageCache;
-            setCurrentBlockUserData(cache);
-        }
-        const bool autoDetect = d->speller->testAttribute(Orthel::Speller::AutoDetectLanguage) && !d->autoDetectLanguageDisabled;
-        d->blockChecker.check(text, *cache, *d->speller, autoDetect, [this, format, cursorOffset](int start, int length, bool misspelled) {
-            d->autoSwitch.count(misspelled);
-            if (!format) {
-                return;
-            }
+        d->checkBlock(currentBlock(), text, [this, cursorOffset](int start, int length, bool misspelled) {
             if (!misspelled) {
                 unsetMisspelled(start, length);
             } else if (start <= cursorOffset && cursorOffset <= start + length) {
@@ -511,6 +394,16 @@ void SpellcheckHighlighter::highlightBlock(const QString &text)
         });
     }
     setCurrentBlockState(0);
+}
+
+void SpellcheckHighlighter::slotAutoDetection()
+{
+    d->evaluateSwitch();
+}
+
+void SpellcheckHighlighter::slotRehighlight()
+{
+    d->rehighlight();
 }
 
 void SpellcheckHighlighter::setMisspelled(int start, int count)
@@ -526,26 +419,6 @@ void SpellcheckHighlighter::setMisspelledAtCursor(int start, int count)
 void SpellcheckHighlighter::unsetMisspelled(int start, int count)
 {
     setFormat(start, count, QTextCharFormat());
-}
-
-void SpellcheckHighlighter::contentsChange(int pos, int add, int rem)
-{
-    Q_UNUSED(add)
-    // The document reports (position, removed, added): add counts the removed
-    // characters, rem the added ones. Every block the added text reaches has changed.
-    QTextDocument *doc = document();
-    if (!doc) {
-        return;
-    }
-    const QTextBlock last = doc->findBlock(pos + qMax(rem, 0));
-    for (QTextBlock block = doc->findBlock(pos); block.isValid(); block = block.next()) {
-        if (auto *cache = dynamic_cast<LanguageCache *>(block.userData())) {
-            cache->invalidateFrom(pos - block.position());
-        }
-        if (block == last || !last.isValid()) {
-            break;
-        }
-    }
 }
 
 QTextCursor SpellcheckHighlighter::currentTextCursor() const

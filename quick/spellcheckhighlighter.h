@@ -9,6 +9,11 @@
 #include <QSyntaxHighlighter>
 #include <QtQml/qqmlregistration.h>
 
+#include "languagecache.h"
+
+/// The module's name for the language cache the highlighter attaches to each block.
+using LanguageCache = Orthel::LanguageCache;
+
 class SpellcheckHighlighterPrivate;
 
 /**
@@ -154,8 +159,6 @@ public:
     /// Whether the speller, in its current language, takes @p word as misspelled.
     Q_INVOKABLE bool isWordMisspelled(const QString &word);
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 Q_SIGNALS:
     void documentChanged();
     void cursorPositionChanged();
@@ -186,14 +189,18 @@ public Q_SLOTS:
     /// Re-highlights the whole document, or only the cursor's block when no full pass is due.
     void slotRehighlight();
 
+public:
+    /// Watches key and mouse presses in the text item; never consumes an event.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 protected:
-    void highlightBlock(const QString &text) override;
     virtual void setMisspelled(int start, int count);
     virtual void setMisspelledAtCursor(int start, int count);
     virtual void unsetMisspelled(int start, int count);
+    void highlightBlock(const QString &text) override;
 
 private:
-    void contentsChange(int pos, int add, int rem);
+    friend class SpellcheckHighlighterPrivate;
     QTextCursor currentTextCursor() const;
 
     SpellcheckHighlighterPrivate *const d;

@@ -10,7 +10,8 @@
 # Usage: run-fuzzers.sh [SECONDS_PER_TARGET] [TARGET...]
 #   SECONDS_PER_TARGET  default 30; the targets run one after the other
 #   TARGET              e.g. fuzz_tokenizers; default all targets
-# Environment: FUZZ_BUILD_DIR (default build-fuzz), FUZZ_JOBS (parallel targets, default 1).
+# Environment: FUZZ_BUILD_DIR (default build-fuzz), FUZZ_JOBS (parallel targets, default 1),
+# ORTHEL_WERROR=ON (warnings are errors).
 # New inputs the fuzzer finds go to <build>/fuzz-corpus/<target>/, never into the tree;
 # copy a small one into autotests/fuzz/corpus/<target>/ to keep it as a regression input.
 set -euo pipefail
@@ -22,7 +23,7 @@ jobs="${FUZZ_JOBS:-1}"
 
 "$root/scripts/install-dependencies.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DORTHEL_FUZZ=ON -DORTHEL_BUILD_BENCHMARKS=OFF -DORTHEL_BUILD_EXAMPLES=OFF
+    -DORTHEL_FUZZ=ON -DORTHEL_BUILD_BENCHMARKS=OFF -DORTHEL_BUILD_EXAMPLES=OFF "-DORTHEL_WERROR=${ORTHEL_WERROR:-OFF}"
 cmake --build "$build" --parallel "$(nproc)" --target orthel_fuzzers
 
 targets=("$@")

@@ -236,6 +236,10 @@
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
     </message>
+    <message>
+        <source>Filter languages</source>
+        <translation>Sprachen filtern</translation>
+    </message>
 </context>
 <context>
     <name>OrthelUi</name>
@@ -394,6 +398,21 @@ Klicken Sie hier, wenn das Wort richtig geschrieben ist und künftig nicht mehr 
     <message>
         <source>Autocorrect</source>
         <translation>Autokorrektur</translation>
+    </message>
+</context>
+<context>
+    <name>SpellcheckHighlighter</name>
+    <message>
+        <source>As-you-type spell checking enabled.</source>
+        <translation>Rechtschreibprüfung während der Eingabe eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>As-you-type spell checking disabled.</source>
+        <translation>Rechtschreibprüfung während der Eingabe ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Too many misspelled words. As-you-type spell checking disabled.</source>
+        <translation>Zu viele falsch geschriebene Wörter. Rechtschreibprüfung während der Eingabe ausgeschaltet.</translation>
     </message>
 </context>
 </TS>

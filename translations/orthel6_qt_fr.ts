@@ -236,6 +236,10 @@
         <source>&amp;Remove</source>
         <translation>&amp;Supprimer</translation>
     </message>
+    <message>
+        <source>Filter languages</source>
+        <translation>Filtrer les langues</translation>
+    </message>
 </context>
 <context>
     <name>OrthelUi</name>
@@ -394,6 +398,21 @@ Cliquez ici si vous estimez que le mot est bien orthographié et que vous ne vou
     <message>
         <source>Autocorrect</source>
         <translation>Correction automatique</translation>
+    </message>
+</context>
+<context>
+    <name>SpellcheckHighlighter</name>
+    <message>
+        <source>As-you-type spell checking enabled.</source>
+        <translation>Vérification orthographique pendant la saisie activée.</translation>
+    </message>
+    <message>
+        <source>As-you-type spell checking disabled.</source>
+        <translation>Vérification orthographique pendant la saisie désactivée.</translation>
+    </message>
+    <message>
+        <source>Too many misspelled words. As-you-type spell checking disabled.</source>
+        <translation>Trop de mots mal orthographiés. Vérification orthographique pendant la saisie désactivée.</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,19 @@ namespace Orthel
 {
 namespace
 {
+// Beyond this many dictionaries people search for their language rather than scroll.
+constexpr int LanguagesWithoutFilter = 15;
+
+// @p text without case and accents, as a user types a name they look for.
+QString searchable(const QString &text)
+{
+    QString folded = text.normalized(QString::NormalizationForm_D).toCaseFolded();
+    folded.removeIf([](QChar c) {
+        return c.category() == QChar::Mark_NonSpacing;
+    });
+    return folded;
+}
+
 // Sets the form's texts again when the application's language changes (a catalog
 // was installed), as Qt sends every widget a LanguageChange event then.
 class Retranslator : public QObject
@@ -44,6 +57,9 @@ ConfigForm::ConfigForm(QWidget *owner)
     // Styles that draw list views frameless inside group boxes keep a frame here.
     ui.languageList->setProperty("_zephon_force_frame", true);
     new Retranslator(&ui, formWidget);
+    QObject::connect(ui.languageFilter, &QLineEdit::textChanged, formWidget, [this](const QString &text) {
+        filterLanguages(text);
+    });
     layout->addWidget(formWidget);
 }
 
@@ -60,6 +76,17 @@ void ConfigForm::fillLanguageList(const std::optional<QStringList> &preferred)
         if (preferred) {
             item->setCheckState(preferred->contains(code) ? Qt::Checked : Qt::Unchecked);
         }
+    }
+    ui.languageFilter->setVisible(ui.languageList->count() > LanguagesWithoutFilter);
+}
+
+void ConfigForm::filterLanguages(const QString &text)
+{
+    const QString wanted = searchable(text.trimmed());
+    for (int i = 0; i < ui.languageList->count(); ++i) {
+        QListWidgetItem *item = ui.languageList->item(i);
+        const bool found = searchable(item->text()).contains(wanted) || item->data(Qt::UserRole).toString().contains(wanted, Qt::CaseInsensitive);
+        item->setHidden(!found);
     }
 }
 

@@ -26,6 +26,10 @@ public:
     // @p preferred every item gets a check box, checked for the listed codes
     // (case-sensitive); without, the items have no check box.
     void fillLanguageList(const std::optional<QStringList> &preferred);
+    // Shows only the language items whose name or code holds @p text, ignoring case
+    // and accents ("oster" finds "Österreichisches Deutsch"); hidden items keep their
+    // check state.
+    void filterLanguages(const QString &text);
     // The codes of the items whose check state is not unchecked, in list order.
     QStringList checkedLanguages() const;
     // Checks exactly the items whose code @p codes lists.

@@ -5,7 +5,8 @@
 #include "configform.h"
 #include "settings.h"
 
-#include <algorithm>
+#include <QMap>
+#include <QSettings>
 
 namespace Orthel
 {
@@ -15,18 +16,89 @@ public:
     explicit ConfigWidgetPrivate(ConfigWidget *widget)
         : settings(new Settings(widget))
         , form(widget)
+        , storeLanguage(settings->defaultLanguage())
     {
     }
 
-    // The words as the store holds them now, written back at once.
-    void setIgnoreList(const QStringList &words)
+    // The language whose ignore list the form shows and edits: the one chosen in the
+    // combo box, or the store's when there are no dictionaries to choose from.
+    QString shownLanguage() const
     {
-        settings->setCurrentIgnoreList(words);
+        const QString language = form.language();
+        return language.isEmpty() ? storeLanguage : language;
+    }
+
+    // The store holds the ignore list of one language and takes its edits at once; the
+    // lists of other languages are read from storage and kept here until save().
+    QStringList ignoreList(const QString &language) const
+    {
+        if (language == storeLanguage) {
+            return settings->currentIgnoreList();
+        }
+        if (const auto edited = otherIgnoreLists.constFind(language); edited != otherIgnoreLists.cend()) {
+            return *edited;
+        }
+        const QVariant stored = storage().value(ignoreKey(language));
+        const bool readable = stored.typeId() == QMetaType::QStringList || stored.typeId() == QMetaType::QString;
+        return sortedOnce(readable ? stored.toStringList() : Settings::defaultIgnoreList());
+    }
+
+    void setIgnoreList(const QString &language, const QStringList &words)
+    {
+        if (language == storeLanguage) {
+            settings->setCurrentIgnoreList(words);
+        } else {
+            otherIgnoreLists.insert(language, words);
+        }
         form.showIgnoreList(words);
+    }
+
+    void showSortedIgnoreList()
+    {
+        form.showIgnoreList(sortedOnce(ignoreList(shownLanguage())));
+    }
+
+    // Writes the lists edited for other languages under their own keys, before the
+    // store saves, so that a store whose default language changed reads its new
+    // language's list as edited here. An emptied list is removed, as the store does.
+    void saveOtherIgnoreLists()
+    {
+        QSettings stored = storage();
+        for (auto it = otherIgnoreLists.cbegin(); it != otherIgnoreLists.cend(); ++it) {
+            const QStringList words = sortedOnce(*it);
+            if (words.isEmpty()) {
+                stored.remove(ignoreKey(it.key()));
+            } else {
+                stored.setValue(ignoreKey(it.key()), words);
+            }
+        }
+        otherIgnoreLists.clear();
+    }
+
+    // As the store keeps its list: ascending, case-sensitive, each word once.
+    static QStringList sortedOnce(QStringList words)
+    {
+        words.sort();
+        words.removeDuplicates();
+        return words;
+    }
+
+    static QSettings storage()
+    {
+        return QSettings(QStringLiteral("NUVO"), QStringLiteral("Orthel"));
+    }
+
+    static QString ignoreKey(const QString &language)
+    {
+        return QLatin1String("ignore_") + language;
     }
 
     Settings *const settings;
     ConfigForm form;
+    // The language whose ignore list the store holds: its default language when it
+    // was last restored or saved.
+    QString storeLanguage;
+    QMap<QString, QStringList> otherIgnoreLists;
 };
 
 ConfigWidget::ConfigWidget(QWidget *parent)
@@ -41,15 +113,17 @@ ConfigWidget::ConfigWidget(QWidget *parent)
     ui.vcfg_skipRunTogether->setChecked(settings->skipRunTogether());
     ui.vcfg_checkerEnabledByDefault->setChecked(settings->checkerEnabledByDefault());
     ui.vcfg_autodetectLanguage->setChecked(settings->autodetectLanguage());
-    QStringList ignored = settings->currentIgnoreList();
-    std::sort(ignored.begin(), ignored.end());
-    d->form.showIgnoreList(ignored);
+    d->showSortedIgnoreList();
     ui.vcfg_backgroundCheckerEnabled->setChecked(settings->backgroundCheckerEnabled());
     ui.vcfg_backgroundCheckerEnabled->hide();
 
     // Everything above is in place before these connections, so building emits nothing.
     connect(ui.addButton, &QPushButton::clicked, this, &ConfigWidget::slotIgnoreWordAdded);
     connect(ui.removeButton, &QPushButton::clicked, this, &ConfigWidget::slotIgnoreWordRemoved);
+    // The list is switched before configChanged() goes out, so receivers see the new one.
+    connect(ui.m_langCombo, &DictionaryComboBox::dictionaryChanged, this, [this] {
+        d->showSortedIgnoreList();
+    });
     d->form.forwardChanges(this, &ConfigWidget::configChanged);
     connect(ui.newIgnoreEdit, &QLineEdit::textChanged, this, &ConfigWidget::slotUpdateButton);
     connect(ui.ignoreListWidget, &QListWidget::itemSelectionChanged, this, &ConfigWidget::slotSelectionChanged);
@@ -77,9 +151,11 @@ void ConfigWidget::save()
     settings->setBackgroundCheckerEnabled(ui.vcfg_backgroundCheckerEnabled->isChecked());
     settings->setCheckerEnabledByDefault(ui.vcfg_checkerEnabledByDefault->isChecked());
     settings->setAutodetectLanguage(ui.vcfg_autodetectLanguage->isChecked());
+    d->saveOtherIgnoreLists();
     if (settings->modified()) {
         settings->save();
     }
+    d->storeLanguage = settings->defaultLanguage();
 }
 
 bool ConfigWidget::backgroundCheckingButtonShown() const
@@ -100,25 +176,28 @@ void ConfigWidget::slotDefault()
     ui.vcfg_skipRunTogether->setChecked(Settings::defauktSkipRunTogether());
     ui.vcfg_checkerEnabledByDefault->setChecked(Settings::defaultCheckerEnabledByDefault());
     ui.vcfg_backgroundCheckerEnabled->setChecked(Settings::defaultBackgroundCheckerEnabled());
-    ui.ignoreListWidget->clear();
     ui.m_langCombo->setCurrentByDictionary(d->settings->defaultLanguage());
+    // Defaults change no ignore list, so the form keeps showing the one it edits.
+    d->showSortedIgnoreList();
 }
 
 void ConfigWidget::slotIgnoreWordAdded()
 {
-    QStringList words = d->settings->currentIgnoreList();
+    const QString language = d->shownLanguage();
+    QStringList words = d->ignoreList(language);
     const QString word = d->form.takeNewIgnoreWord();
     if (word.isEmpty() || words.contains(word)) {
         return;
     }
     words.append(word);
-    d->setIgnoreList(words);
+    d->setIgnoreList(language, words);
     Q_EMIT configChanged();
 }
 
 void ConfigWidget::slotIgnoreWordRemoved()
 {
-    d->setIgnoreList(d->form.withoutSelectedWords(d->settings->currentIgnoreList()));
+    const QString language = d->shownLanguage();
+    d->setIgnoreList(language, d->form.withoutSelectedWords(d->ignoreList(language)));
     Q_EMIT configChanged();
 }
 

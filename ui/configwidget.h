@@ -15,10 +15,12 @@ class ConfigWidgetPrivate;
  * The spell-checking configuration form bound to the user's stored configuration.
  *
  * The widget reads the configuration once, when it is built (later changes made
- * elsewhere are not shown). Ignored words the user adds or removes go to the
- * process's settings store at once, to be persisted by the next save; everything
- * else stays in the form until save(). Embed it in an application's settings page,
- * or use ConfigDialog.
+ * elsewhere are not shown). The ignore list shown is the one of the language chosen
+ * in the combo box. Ignored words the user adds to or removes from the list of the
+ * stored default language go to the process's settings store at once, to be
+ * persisted by the next save; edits of other languages' lists, and everything else,
+ * stay in the form until save(), which writes each list under its own language.
+ * Embed it in an application's settings page, or use ConfigDialog.
  *
  * When no backend is installed the form says so, and the language choices are empty.
  *
@@ -50,9 +52,9 @@ public Q_SLOTS:
     /// Shows or hides the switch for checking as you type; a hidden switch is saved too.
     void setBackgroundCheckingButtonShown(bool);
     /**
-     * Puts the default switches into the form, empties the shown ignore list and
-     * chooses the stored default language again. Nothing is written, the preferred
-     * languages stay checked as they are, and configChanged() is not emitted.
+     * Puts the default switches into the form and chooses the stored default language
+     * again, showing its ignore list. Nothing is written, the preferred languages stay
+     * checked as they are, and the switches set emit no configChanged().
      */
     void slotDefault();
 

@@ -16,8 +16,9 @@ class DictionaryComboBoxPrivate;
  *
  * The user's preferred languages come first (also those without an installed
  * dictionary), then, after a separator, every other installed dictionary; each
- * section is sorted by display name. Each item carries its dictionary code, such as
- * "en_US", as its data under Qt::UserRole.
+ * section is sorted by display name in the collation of the UI language
+ * (QLocale()). Each item carries its dictionary code, such as "en_US", as its data
+ * under Qt::UserRole.
  *
  * dictionaryChanged() and dictionaryNameChanged() are emitted when the user picks an
  * entry in the popup and when one of the selection operations below changes the

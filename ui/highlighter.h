@@ -74,6 +74,13 @@ public:
      */
     QString currentLanguage() const;
 
+    /**
+     * The language the sentence at @p cursor was checked in: the one detected for it when
+     * its paragraph has been highlighted with language detection, otherwise currentLanguage().
+     * For showing the language where the user is writing.
+     */
+    QString languageAt(const QTextCursor &cursor) const;
+
     /// Whether misspelled words are underlined (true after construction).
     bool isActive() const;
 
@@ -167,9 +174,6 @@ protected:
 
     /// Formats the @p count characters at @p start of the current paragraph as correct.
     virtual void unsetMisspelled(int start, int count);
-
-private Q_SLOTS:
-    void contentsChange(int pos, int charsRemoved, int charsAdded);
 
 private:
     HighlighterPrivate *const d;

@@ -6,6 +6,7 @@
 // again when the system language changes.
 
 #include "config-orthelui.h"
+#include "installedcopy_p.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -26,10 +27,16 @@ QString catalogPath(const QString &languageDir)
     const QString path = QLatin1String("assets:/share/") + relativePath;
 #else
     // The user's and the system's data directories come first, so that a catalog
-    // there overrides the one installed with the library.
+    // there overrides the one that came with the library: the installed library reads
+    // the installed catalogs, the build tree's library those built beside it.
     QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, relativePath);
     if (path.isEmpty()) {
-        path = QLatin1String(ORTHEL_INSTALL_FULL_DATADIR "/") + relativePath;
+        const auto *self = reinterpret_cast<const void *>(&catalogPath);
+        if (Orthel::isInstalledCopy(self, QStringLiteral(ORTHEL_INSTALL_FULL_LIBDIR))) {
+            path = QLatin1String(ORTHEL_INSTALL_FULL_DATADIR "/") + relativePath;
+        } else if (Orthel::isInstalledCopy(self, QStringLiteral(ORTHEL_BUILD_LIBDIR))) {
+            path = QLatin1String(ORTHEL_BUILD_DATADIR "/") + relativePath;
+        }
     }
 #endif
     return QFileInfo(path).isFile() ? path : QString();

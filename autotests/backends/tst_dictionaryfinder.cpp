@@ -30,26 +30,47 @@ class TestDictionaryFinder : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void standardDirectoriesOrder_data();
     void standardDirectoriesOrder();
     void find();
 };
 
-void TestDictionaryFinder::standardDirectoriesOrder()
+void TestDictionaryFinder::standardDirectoriesOrder_data()
 {
-    qputenv("DICPATH", "/dp/one::/dp/two/:/dp/one");
-    qputenv("XDG_DATA_HOME", "/home/me/.local/share");
-    qputenv("XDG_DATA_DIRS", "/opt/share:/usr/share");
-    const QStringList expected{
+    QTest::addColumn<QByteArray>("dataDirs");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList front{
         QStringLiteral("/dp/one"),
         QStringLiteral("/dp/two"),
         QStringLiteral("/home/me/.local/share/hunspell"),
         QStringLiteral("/home/me/.local/share/myspell"),
-        QStringLiteral("/opt/share/hunspell"),
-        QStringLiteral("/opt/share/myspell"),
-        QStringLiteral("/usr/share/hunspell"),
-        QStringLiteral("/usr/share/myspell"),
-        QStringLiteral("/usr/share/myspell/dicts"),
+        QStringLiteral("/home/me/.local/share/myspell/dicts"),
     };
+    const QStringList opt{QStringLiteral("/opt/share/hunspell"), QStringLiteral("/opt/share/myspell"), QStringLiteral("/opt/share/myspell/dicts")};
+    const QStringList usr{QStringLiteral("/usr/share/hunspell"), QStringLiteral("/usr/share/myspell"), QStringLiteral("/usr/share/myspell/dicts")};
+    const QStringList usrLocal{
+        QStringLiteral("/usr/local/share/hunspell"),
+        QStringLiteral("/usr/local/share/myspell"),
+        QStringLiteral("/usr/local/share/myspell/dicts"),
+    };
+    QTest::newRow("system directories listed") << QByteArray("/opt/share:/usr/share") << front + opt + usr;
+    // The system's directories are those of XDG_DATA_DIRS: an environment that names its
+    // own (a test, a sandbox) sees only its dictionaries.
+    QTest::newRow("system directories not listed") << QByteArray("/opt/share") << front + opt;
+    QTest::newRow("unset: the XDG default") << QByteArray() << front + usrLocal + usr;
+}
+
+void TestDictionaryFinder::standardDirectoriesOrder()
+{
+    QFETCH(QByteArray, dataDirs);
+    QFETCH(QStringList, expected);
+    qputenv("DICPATH", "/dp/one::/dp/two/:/dp/one");
+    qputenv("XDG_DATA_HOME", "/home/me/.local/share");
+    if (dataDirs.isEmpty()) {
+        qunsetenv("XDG_DATA_DIRS");
+    } else {
+        qputenv("XDG_DATA_DIRS", dataDirs);
+    }
     QCOMPARE(Orthel::DictionaryFinder::standardDirectories(), expected);
 }
 

@@ -13,10 +13,12 @@
 #include "settingsimpl.h"
 #include "spellerplugin.h"
 #include "test-config.h"
+#include "testdictionaries.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QPluginLoader>
 #include <QProcess>
 #include <QRegularExpression>
@@ -103,6 +105,7 @@ private Q_SLOTS:
     void initTestCase();
     void metadata();
     void languagesListEveryInstalledDictionaryOnce();
+    void localeNamesOfOneFileShareTheDictionary();
     void unknownLanguageHasNoSpeller();
     void isCorrect_data();
     void isCorrect();
@@ -159,12 +162,39 @@ void TestEngine::languagesListEveryInstalledDictionaryOnce()
         }
         return;
     }
-    const QStringList installed = QDir(QStringLiteral("/usr/share/hunspell")).entryList({QStringLiteral("*.dic")}, QDir::Files);
-    QVERIFY(!installed.isEmpty());
-    for (const QString &file : installed) {
-        QVERIFY2(languages.contains(file.chopped(4)), qPrintable(file));
+    // A word list without its .aff file is no dictionary.
+    QStringList expected = TestDictionaries::linked + QStringList{TestDictionaries::alias, QStringLiteral("qaa-latin1"), QStringLiteral("qaa-numflags")};
+    expected.sort();
+    QCOMPARE(languages, expected);
+}
+
+// Locale names of one file (Debian's de_BE.dic -> de_DE.dic) are one dictionary: it is loaded
+// once while a speller of any of them lives, and each speller keeps the language asked for.
+void TestEngine::localeNamesOfOneFileShareTheDictionary()
+{
+    if (!readsAffixFiles) {
+        QSKIP("Aspell resolves its own aliases");
     }
-    QVERIFY(languages.contains(QStringLiteral("qaa-latin1")));
+    static int loads = 0;
+    static QtMessageHandler previous = nullptr;
+    loads = 0;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (message.startsWith(QLatin1String("Loading the dictionary"))) {
+            ++loads;
+        } else {
+            previous(type, context, message);
+        }
+    });
+    QLoggingCategory::setFilterRules(QStringLiteral("vf.orthel.backend.debug=true"));
+    const auto german = newSpeller(QStringLiteral("de_DE"));
+    const auto belgian = newSpeller(TestDictionaries::alias);
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+    QVERIFY(german && belgian);
+    QCOMPARE(loads, 1);
+    QCOMPARE(belgian->language(), TestDictionaries::alias);
+    QVERIFY(belgian->isCorrect(QStringLiteral("Straße")));
+    QVERIFY(!belgian->isCorrect(QStringLiteral("Strasze")));
 }
 
 void TestEngine::unknownLanguageHasNoSpeller()
@@ -406,6 +436,7 @@ int main(int argc, char **argv)
 {
     // Before the plugin lists its dictionaries; the helper processes inherit it.
     qputenv("DICPATH", ORTHEL_TEST_DATA_DIR "/dictionaries");
+    TestDictionaries::install();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() > 1 && (args.at(1) == QLatin1String("--check") || args.at(1) == QLatin1String("--add"))) {

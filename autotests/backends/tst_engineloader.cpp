@@ -4,8 +4,10 @@
 // The real backends side by side, as the loader sees them. main() points DICPATH at
 // autotests/data/dicpath, whose tiny en_US (it knows "orthelfixtureword", not "hello") must
 // win over Debian's for the engines that read .aff/.dic files, and at
-// autotests/data/dictionaries, whose qaa-latin1 only those engines serve. Aspell keeps
-// its own en_US, so a check of these two words tells which kind of engine answered.
+// autotests/data/dictionaries, whose qaa-latin1 only those engines serve (and whose
+// qaa-numflags only Hunspell can read), and the system's dictionaries at those of
+// testdictionaries.h. Aspell keeps its own en_US, so a check of these two words tells
+// which kind of engine answered.
 
 #include "client.h"
 #include "loader.h"
@@ -13,11 +15,13 @@
 #include "speller.h"
 #include "spellerplugin.h"
 #include "test-config.h"
+#include "testdictionaries.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLoggingCategory>
 #include <QPluginLoader>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
@@ -93,6 +97,7 @@ private Q_SLOTS:
     void defaultClientServesNewSpellers_data();
     void defaultClientServesNewSpellers();
     void defaultClientWithoutTheLanguageFallsBack();
+    void dictionaryOneEngineCannotReadIsServedByTheNext();
     void namedClientWithoutTheLanguageGivesNoSpeller();
     void personalWordsReachEveryEngine_data();
     void personalWordsReachEveryEngine();
@@ -126,10 +131,14 @@ void TestEngineLoader::languagesListEveryInstalledDictionaryOnce()
 {
     const QStringList languages = loader()->languages();
     QCOMPARE(languages.size(), QSet<QString>(languages.cbegin(), languages.cend()).size());
-    const QStringList installed = QDir(QStringLiteral("/usr/share/hunspell")).entryList({QStringLiteral("*.dic")}, QDir::Files);
-    QVERIFY(!installed.isEmpty());
-    for (const QString &file : installed) {
-        QVERIFY2(languages.contains(file.chopped(4)), qPrintable(file));
+    // The fixtures' en_US stands for Debian's; a word list without its .aff file is no dictionary.
+    QStringList affixDictionaries
+        = TestDictionaries::linked + QStringList{TestDictionaries::alias, QStringLiteral("qaa-latin1"), QStringLiteral("qaa-numflags")};
+    affixDictionaries.sort();
+    for (const QString &name : engines) {
+        if (readsAffixFiles(name)) {
+            QCOMPARE(client(name)->languages(), affixDictionaries);
+        }
     }
     for (const QString &name : engines) {
         for (const QString &language : client(name)->languages()) {
@@ -209,6 +218,28 @@ void TestEngineLoader::defaultClientWithoutTheLanguageFallsBack()
     QVERIFY(speller->isCorrect(QStringLiteral("café")));
 }
 
+// Nuspell refuses a flag Hunspell skips (as in Debian's da_DK): without a backend asked
+// for, Hunspell serves the dictionary; Nuspell is asked once and its reason kept.
+void TestEngineLoader::dictionaryOneEngineCannotReadIsServedByTheNext()
+{
+    const QString language = QStringLiteral("qaa-numflags");
+    QCOMPARE(loader()->clientsForLanguage(language).mid(0, 2), (QStringList{QStringLiteral("Nuspell"), QStringLiteral("Hunspell")}));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Orthel: The backend \"Nuspell\" cannot load the dictionary \"qaa-numflags\"")));
+    expectChoice(QStringLiteral("Nuspell"), language);
+    expectChoice(QStringLiteral("Hunspell"), language);
+    const Orthel::Speller speller(language);
+    QVERIFY(speller.isValid());
+    QVERIFY(speller.isCorrect(QStringLiteral("hej")));
+    QVERIFY(!speller.isCorrect(QStringLiteral("hejj")));
+    const QMap<QString, QString> failed = loader()->failedClients(language);
+    QCOMPARE(failed.keys(), QStringList{QStringLiteral("Nuspell")});
+    QVERIFY2(failed.value(QStringLiteral("Nuspell")).contains(QLatin1String("flag")), qPrintable(failed.value(QStringLiteral("Nuspell"))));
+    // Named, it gets no substitute; its failure is remembered, so it is not asked again.
+    expectChoice(QStringLiteral("Hunspell"), language);
+    QVERIFY(std::unique_ptr<Orthel::SpellerPlugin>(loader()->createSpeller(language, QString())));
+    QVERIFY(!loader()->createSpeller(language, QStringLiteral("Nuspell")));
+}
+
 void TestEngineLoader::namedClientWithoutTheLanguageGivesNoSpeller()
 {
     QTest::ignoreMessage(QtWarningMsg, "The default client \"Aspell\" has no language dictionaries for the language: \"qaa-latin1\"");
@@ -243,6 +274,7 @@ int main(int argc, char **argv)
 {
     // Before the loader lists the backends' dictionaries.
     qputenv("DICPATH", ORTHEL_TEST_DATA_DIR "/dicpath:" ORTHEL_TEST_DATA_DIR "/dictionaries");
+    TestDictionaries::install();
     QCoreApplication app(argc, argv);
     TestEngineLoader test;
     QTEST_SET_MAIN_SOURCE_PATH

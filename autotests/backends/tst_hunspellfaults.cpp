@@ -142,9 +142,8 @@ void HunspellFaultsTest::handWrittenPersonalDictionaryIsRead()
 void HunspellFaultsTest::addKeepsEveryLineOfAHandWrittenFile()
 {
     QVERIFY(m_speller->addToPersonal(QStringLiteral("orthelnewword")));
-    const QList<QByteArray> lines = readFileBytes(personalPath()).split('\n');
-    // Rewritten in the file's own form: one word a line, the unreadable line kept as it was.
-    QCOMPARE(lines, (QList<QByteArray>{"orthelbomword", "orthelcrlfword", "orthelbad\xff\xfeword", "orthellastword", "orthelnewword", QByteArray()}));
+    // Appended in the file's own line ends; every line before it, the unreadable one too, stays byte for byte.
+    QCOMPARE(readFileBytes(personalPath()), handWritten + "\r\northelnewword\r\n");
     for (const char *word : {"orthelbomword", "orthelcrlfword", "orthellastword", "orthelnewword"}) {
         QVERIFY2(m_speller->isCorrect(QString::fromLatin1(word)), word);
     }

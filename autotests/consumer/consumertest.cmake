@@ -39,5 +39,5 @@ if(NOT at EQUAL 0)
 endif()
 
 run("${CMAKE_COMMAND}" --build "${consumer_build}")
-run("${CMAKE_COMMAND}" -E env "XDG_CONFIG_HOME=${home}/config" "XDG_DATA_HOME=${home}/data" "XDG_CACHE_HOME=${home}/cache"
+run("${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "XDG_CONFIG_HOME=${home}/config" "XDG_DATA_HOME=${home}/data" "XDG_CACHE_HOME=${home}/cache"
     "${consumer_build}/orthel-consumer" "${PLUGIN_BASE}" hello helo)

@@ -2,18 +2,22 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
 // Usage: orthel-consumer <plugin base dir> <correct word> <misspelled word>
-// Loads the backends below <plugin base dir>/vf6/orthel/ and checks both words in en_US.
-#include <loader.h>
-#include <speller.h>
-#include <wordtokenizer.h>
+// Loads the backends below <plugin base dir>/vf6/orthel/ and checks both words in en_US,
+// through the core and through the widget highlighter, included as the README shows.
+#include <Orthel/highlighter.h>
+#include <Orthel/loader.h>
+#include <Orthel/spellcheckdecorator.h>
+#include <Orthel/speller.h>
+#include <Orthel/wordtokenizer.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPlainTextEdit>
 
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 4) {
         std::fprintf(stderr, "usage: orthel-consumer <plugin base dir> <correct word> <misspelled word>\n");
@@ -43,6 +47,15 @@ int main(int argc, char **argv)
     }
     if (words != 2) {
         std::fprintf(stderr, "expected two words in \"%s\", got %d\n", qPrintable(sentence), words);
+        return 1;
+    }
+
+    QPlainTextEdit edit;
+    const Orthel::SpellCheckDecorator *decorator = new Orthel::SpellCheckDecorator(&edit);
+    edit.setPlainText(sentence);
+    Orthel::Highlighter *highlighter = decorator->highlighter();
+    if (!highlighter || !highlighter->spellCheckerFound() || highlighter->isWordMisspelled(args.at(2)) || !highlighter->isWordMisspelled(args.at(3))) {
+        std::fprintf(stderr, "the highlighter does not check %s / %s\n", qPrintable(args.at(2)), qPrintable(args.at(3)));
         return 1;
     }
     std::printf("%s is correct, %s is misspelled\n", qPrintable(args.at(2)), qPrintable(args.at(3)));

@@ -251,13 +251,14 @@ private Q_SLOTS:
         QVERIFY(model->index(rowOf(model, english), 0).data(IsDefaultRole).toBool());
     }
 
-    void save_withNothingModified_stillEmitsAndWrites()
+    // Only what this process changed is written, so that another application's values stay.
+    void save_withNothingModified_stillEmitsButWritesNothing()
     {
         QVERIFY(!m_settings->modified());
         QVERIFY(!storage().contains(QStringLiteral("checkUppercase")));
         m_settings->save();
         QCOMPARE(m_recorder->take(), QStringList{QStringLiteral("modifiedChanged")});
-        QVERIFY(storage().contains(QStringLiteral("checkUppercase")));
+        QVERIFY(!storage().contains(QStringLiteral("checkUppercase")));
 
         m_settings->setSkipRunTogether(false);
         m_recorder->take();

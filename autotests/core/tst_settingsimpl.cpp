@@ -61,24 +61,63 @@ private Q_SLOTS:
         QVERIFY(!settings->modified());
     }
 
-    // Also runs before init() has cleared anything: the very first save of a user.
-    void firstSave_writesExactlyTheKeysInIniFormat()
+    // Also runs before init() has cleared anything: the very first saves of a user. Only
+    // what the user changed is written, so that the defaults of a later version apply
+    // to everything else.
+    void firstSave_writesOnlyTheChangedKeysInIniFormat()
     {
         store()->save();
         const QString expectedPath = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/NUVO/Orthel.conf");
         QCOMPARE(storage().fileName(), expectedPath);
+        QVERIFY(QSettings(expectedPath, QSettings::IniFormat).allKeys().isEmpty());
 
+        QVERIFY(store()->setCheckUppercase(false));
+        QVERIFY(store()->addWordToIgnore(QStringLiteral("Orthelish")));
+        store()->save();
+        QVERIFY(!store()->modified());
         const QSettings file(expectedPath, QSettings::IniFormat);
         const QString ignoreKey = QStringLiteral("ignore_") + QLocale::system().name();
-        const QStringList keys{QStringLiteral("autodetectLanguage"), QStringLiteral("backgroundCheckerEnabled"), QStringLiteral("checkUppercase"),
-            QStringLiteral("checkerEnabledByDefault"), QStringLiteral("defaultClient"), QStringLiteral("defaultLanguage"), ignoreKey,
-            QStringLiteral("preferredLanguages"), QStringLiteral("skipRunTogether")};
-        QCOMPARE(sorted(file.allKeys()), sorted(keys));
-        QCOMPARE(file.value(QStringLiteral("defaultLanguage")).toString(), QLocale::system().name());
-        QCOMPARE(file.value(QStringLiteral("checkUppercase")).toBool(), true);
-        QCOMPARE(file.value(QStringLiteral("checkerEnabledByDefault")).toBool(), false);
+        QCOMPARE(sorted(file.allKeys()), sorted({QStringLiteral("checkUppercase"), ignoreKey}));
+        QCOMPARE(file.value(QStringLiteral("checkUppercase")).toBool(), false);
         QCOMPARE(file.value(ignoreKey).toStringList(), store()->currentIgnoreList());
-        QCOMPARE(file.value(ignoreKey).toStringList().size(), 15);
+        QCOMPARE(file.value(ignoreKey).toStringList().size(), 16);
+    }
+
+    // Two applications of the user save one after the other: the later one writes back
+    // only what it changed itself, never the values it read at start over the other's.
+    void save_keepsWhatAnotherApplicationStoredMeanwhile()
+    {
+        Orthel::SettingsImpl *settings = store();
+        QVERIFY(settings->setDefaultLanguage(QStringLiteral("fr_FR")));
+        settings->save();
+        settings->restore();
+
+        // The other application, after this one has read the configuration.
+        {
+            QSettings other = storage();
+            other.setValue(QStringLiteral("defaultLanguage"), QStringLiteral("de_DE"));
+            other.setValue(QStringLiteral("autodetectLanguage"), false);
+            other.setValue(QStringLiteral("preferredLanguages"), QStringList{QStringLiteral("de_DE"), QStringLiteral("en_US")});
+        }
+        QVERIFY(settings->setSkipRunTogether(false));
+        settings->save();
+
+        const QSettings stored = storage();
+        QCOMPARE(stored.value(QStringLiteral("defaultLanguage")).toString(), QStringLiteral("de_DE"));
+        QCOMPARE(stored.value(QStringLiteral("autodetectLanguage")).toBool(), false);
+        QCOMPARE(stored.value(QStringLiteral("preferredLanguages")).toStringList(), (QStringList{QStringLiteral("de_DE"), QStringLiteral("en_US")}));
+        QCOMPARE(stored.value(QStringLiteral("skipRunTogether")).toBool(), false);
+        QVERIFY(!settings->modified());
+
+        // Saved once, a value counts as changed again only when it is set again.
+        {
+            QSettings other = storage();
+            other.setValue(QStringLiteral("skipRunTogether"), true);
+        }
+        QVERIFY(settings->setCheckerEnabledByDefault(true));
+        settings->save();
+        QCOMPARE(storage().value(QStringLiteral("skipRunTogether")).toBool(), true);
+        QCOMPARE(storage().value(QStringLiteral("checkerEnabledByDefault")).toBool(), true);
     }
 
     void init()
@@ -231,13 +270,14 @@ private Q_SLOTS:
         Orthel::SettingsImpl *settings = store();
         const QString key = QStringLiteral("ignore_") + settings->defaultLanguage();
         if (stored) {
+            QVERIFY(settings->addWordToIgnore(QStringLiteral("stored")));
             settings->save();
             QVERIFY(storage().contains(key));
         }
         settings->setCurrentIgnoreList({});
         settings->save();
         QVERIFY(!storage().contains(key));
-        QVERIFY(storage().contains(QStringLiteral("defaultLanguage")));
+        QVERIFY(!storage().contains(QStringLiteral("defaultLanguage")));
         settings->restore();
         QCOMPARE(settings->currentIgnoreList(), sorted(Orthel::Settings::defaultIgnoreList()));
     }

@@ -181,7 +181,9 @@ private Q_SLOTS:
         target = german;
         QVERIFY(target.isValid());
         QCOMPARE(target.language(), QStringLiteral("de_DE"));
-        target = target;
+        // Through a reference, as self-assignment happens in real code (swaps, containers).
+        const Orthel::Speller &self = target;
+        target = self;
         QCOMPARE(target.language(), QStringLiteral("de_DE"));
 
         target.setLanguage(QStringLiteral("nl_NL"));

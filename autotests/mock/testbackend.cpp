@@ -17,6 +17,7 @@
 //   TESTBACKEND_UNRESOLVED_SYMBOL  the plugin reads a variable no library defines, so the
 //                             dynamic linker refuses to open it (its metadata stay readable)
 //   TESTBACKEND_COUNT_CHECKS  every isCorrect() is counted (testbackendchecks.h)
+//   TESTBACKEND_COUNT_CREATIONS  every createSpeller() is counted (testbackendchecks.h)
 
 #include "client.h"
 #include "loader.h"
@@ -169,6 +170,9 @@ public:
 
     Orthel::SpellerPlugin *createSpeller(const QString &language) override
     {
+#ifdef TESTBACKEND_COUNT_CREATIONS
+        TestBackendChecks::increment(TestBackendChecks::creationsProperty);
+#endif
 #ifdef TESTBACKEND_NULL_SPELLER
         Q_UNUSED(language)
         return nullptr;

@@ -6,26 +6,43 @@
 #include <QCoreApplication>
 #include <QVariant>
 
-// Test backends built with COUNT_CHECKS count their correctness checks in a property of the
-// application object, which the plugin and the test share, so that a test can tell whether
-// a speller was asked at all.
+// Test backends built with COUNT_CHECKS count their correctness checks, those built with
+// COUNT_CREATIONS the spellers asked of them, in properties of the application object, which
+// the plugin and the test share, so that a test can tell whether a backend was asked at all.
 
 namespace TestBackendChecks
 {
-inline constexpr char property[] = "orthelTestBackendChecks";
+inline constexpr char checksProperty[] = "orthelTestBackendChecks";
+inline constexpr char creationsProperty[] = "orthelTestBackendCreations";
 
-/// The number of correctness checks the counting test backends have made in this process.
-inline int count()
+inline int counter(const char *property)
 {
     const QCoreApplication *app = QCoreApplication::instance();
     return app ? app->property(property).toInt() : 0;
 }
 
-inline void add()
+inline void increment(const char *property)
 {
     if (QCoreApplication *app = QCoreApplication::instance()) {
-        app->setProperty(property, count() + 1);
+        app->setProperty(property, counter(property) + 1);
     }
+}
+
+/// The number of correctness checks the counting test backends have made in this process.
+inline int count()
+{
+    return counter(checksProperty);
+}
+
+inline void add()
+{
+    increment(checksProperty);
+}
+
+/// The number of createSpeller() calls the counting test backends have had in this process.
+inline int creations()
+{
+    return counter(creationsProperty);
 }
 }
 

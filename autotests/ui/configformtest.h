@@ -72,6 +72,7 @@ inline void addConfigFormTextRows()
     QTest::newRow("nobackendfound") << QStringLiteral("nobackendfound") << text << QStringLiteral("No backend like hunspell/aspell/myspell installed");
     QTest::newRow("textLabel1") << QStringLiteral("textLabel1") << text << QStringLiteral("Default language:");
     QTest::newRow("groupBox1") << QStringLiteral("groupBox1") << title << QStringLiteral("Preferred Languages");
+    QTest::newRow("languageFilter") << QStringLiteral("languageFilter") << QByteArray("placeholderText") << QStringLiteral("Filter languages");
     QTest::newRow("languageList") << QStringLiteral("languageList") << QByteArray("toolTip") << QStringLiteral("Choose your preferred languages");
     QTest::newRow("groupBox11") << QStringLiteral("groupBox11") << title << QStringLiteral("Options");
     QTest::newRow("vcfg_autodetectLanguage") << QStringLiteral("vcfg_autodetectLanguage") << text << QStringLiteral("Enable autodetection of &language");

@@ -126,7 +126,11 @@ private Q_SLOTS:
         QCOMPARE(m_form.vboxLayout->objectName(), QStringLiteral("vboxLayout"));
         QCOMPARE(m_form.languageList->objectName(), QStringLiteral("languageList"));
         QCOMPARE(m_form.languageList->parentWidget(), m_form.groupBox1);
-        QCOMPARE(m_form.vboxLayout->indexOf(m_form.languageList), 0);
+        // The filter field for long lists stands above the list.
+        QCOMPARE(m_form.vboxLayout->indexOf(m_form.languageFilter), 0);
+        QCOMPARE(m_form.languageFilter->parentWidget(), m_form.groupBox1);
+        QVERIFY(m_form.languageFilter->isClearButtonEnabled());
+        QCOMPARE(m_form.vboxLayout->indexOf(m_form.languageList), 1);
     }
 
     void options_data()

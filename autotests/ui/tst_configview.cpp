@@ -54,6 +54,8 @@ private Q_SLOTS:
         QCOMPARE(m_view->layout()->contentsMargins(), QMargins());
         const auto *list = m_form.child<QListWidget>("languageList");
         QCOMPARE(list->property("_zephon_force_frame"), QVariant(true));
+        // Three languages are found without a filter.
+        QVERIFY(m_form.child<QLineEdit>("languageFilter")->isHidden());
 
         // One item per combo entry with a code, the separator left out.
         const auto *combo = m_form.child<Orthel::DictionaryComboBox>("m_langCombo");

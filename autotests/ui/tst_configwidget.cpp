@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -210,14 +211,14 @@ private Q_SLOTS:
     }
 
     // The form gets the defaults, nothing else changes until save(); the ignore list
-    // in the store keeps its words.
+    // in the store keeps its words, and the form shows them.
     void slotDefault_thenSave()
     {
         m_widget->setLanguage(english);
         m_changes->clear();
         m_widget->slotDefault();
         QCOMPARE(m_widget->language(), french);
-        QCOMPARE(m_form.child<QListWidget>("ignoreListWidget")->count(), 0);
+        QCOMPARE(itemTexts(m_form.child<QListWidget>("ignoreListWidget")), (QStringList{QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b")}));
         QCOMPARE(store()->currentIgnoreList().size(), 3);
         QVERIFY(!store()->modified());
         // The combo moved back and says so; the switches set from code do not.
@@ -289,6 +290,78 @@ private Q_SLOTS:
         QVERIFY(!remove->isEnabled());
     }
 
+    // Each language's list is shown while that language is chosen, with the edits
+    // made to it, whichever language the store holds.
+    void ignoreList_followsTheCombo()
+    {
+        {
+            QSettings stored = storage();
+            stored.setValue(QStringLiteral("ignore_de_DE"), QStringList{QStringLiteral("Gamma"), QStringLiteral("Beta")});
+        }
+        auto *list = m_form.child<QListWidget>("ignoreListWidget");
+        m_widget->setLanguage(german);
+        QCOMPARE(itemTexts(list), (QStringList{QStringLiteral("Beta"), QStringLiteral("Gamma")}));
+        addWord(QStringLiteral("Alpha"));
+        list->item(0)->setSelected(true);
+        QVERIFY(QMetaObject::invokeMethod(m_widget.get(), "slotIgnoreWordRemoved"));
+        QCOMPARE(itemTexts(list), (QStringList{QStringLiteral("Gamma"), QStringLiteral("Alpha")}));
+        // The store holds the French list, untouched.
+        QCOMPARE(store()->currentIgnoreList(), (QStringList{QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b")}));
+        QVERIFY(!store()->modified());
+
+        // A language without a stored list starts from the default list.
+        m_widget->setLanguage(english);
+        QStringList defaults = Orthel::Settings::defaultIgnoreList();
+        defaults.sort();
+        QCOMPARE(itemTexts(list), defaults);
+        m_widget->setLanguage(french);
+        QCOMPARE(itemTexts(list), (QStringList{QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b")}));
+        m_widget->setLanguage(german);
+        QCOMPARE(itemTexts(list), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Gamma")}));
+        // Nothing reaches storage before save().
+        QCOMPARE(storage().value(QStringLiteral("ignore_de_DE")).toStringList(), (QStringList{QStringLiteral("Gamma"), QStringLiteral("Beta")}));
+    }
+
+    // A word is saved under the language whose list it was added to, whatever the
+    // default language is when the form is saved; the store then holds the list of
+    // the saved default language.
+    void ignoreList_savedUnderItsLanguage_data()
+    {
+        QTest::addColumn<QString>("editedLanguage");
+        QTest::addColumn<QString>("savedDefault");
+        QTest::newRow("stored default's list, default kept") << french << french;
+        QTest::newRow("stored default's list, then another default") << french << german;
+        QTest::newRow("other language's list, default kept") << german << french;
+        QTest::newRow("other language's list, made default") << german << german;
+        QTest::newRow("other language's list, a third made default") << german << english;
+    }
+
+    void ignoreList_savedUnderItsLanguage()
+    {
+        QFETCH(QString, editedLanguage);
+        QFETCH(QString, savedDefault);
+        const QString word = QStringLiteral("Orthographie");
+        m_widget->setLanguage(editedLanguage);
+        addWord(word);
+        m_widget->setLanguage(savedDefault);
+        m_widget->save();
+
+        for (const QString &language : {french, german, english}) {
+            const QStringList stored = storage().value(QStringLiteral("ignore_") + language).toStringList();
+            QCOMPARE(stored.contains(word), language == editedLanguage);
+        }
+        QCOMPARE(store()->defaultLanguage(), savedDefault);
+        QCOMPARE(store()->currentIgnoreList().contains(word), savedDefault == editedLanguage);
+        QCOMPARE(itemTexts(m_form.child<QListWidget>("ignoreListWidget")).contains(word), savedDefault == editedLanguage);
+        // The saved list is sorted like the store's, so both read back alike.
+        const QStringList edited = storage().value(QStringLiteral("ignore_") + editedLanguage).toStringList();
+        QVERIFY(std::is_sorted(edited.cbegin(), edited.cend()));
+
+        // Editing goes on under the language now stored, without a rebuild.
+        addWord(QStringLiteral("Zweitwort"));
+        QVERIFY(store()->ignore(QStringLiteral("Zweitwort")));
+    }
+
     void userEdits_areReported()
     {
         m_widget->show();
@@ -347,15 +420,20 @@ private Q_SLOTS:
         QCOMPARE(storage().value(QStringLiteral("defaultLanguage")).toString(), english);
     }
 
-    // Cancel saves nothing, but a word added meanwhile is already in the store.
+    // Cancel saves nothing, but a word added to the stored default language's list
+    // meanwhile is already in the store; one added to another language's list is gone.
     void dialog_cancelSavesNothing()
     {
         const QVariantMap before = storedValues();
         Orthel::ConfigDialog dialog(nullptr);
+        auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("newIgnoreEdit"));
+        auto *add = dialog.findChild<QPushButton *>(QStringLiteral("addButton"));
+        edit->setText(QStringLiteral("Amarok"));
+        add->click();
         dialog.setLanguage(english);
+        edit->setText(QStringLiteral("Kaffeine"));
+        add->click();
         dialog.findChild<QCheckBox *>(QStringLiteral("vcfg_skipRunTogether"))->click();
-        dialog.findChild<QLineEdit *>(QStringLiteral("newIgnoreEdit"))->setText(QStringLiteral("Amarok"));
-        dialog.findChild<QPushButton *>(QStringLiteral("addButton"))->click();
         dialog.show();
         dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -365,6 +443,7 @@ private Q_SLOTS:
 
         Orthel::Settings().save();
         QVERIFY(storage().value(QStringLiteral("ignore_fr_FR")).toStringList().contains(QStringLiteral("Amarok")));
+        QVERIFY(!storage().contains(QStringLiteral("ignore_en_US")));
     }
 
     void backgroundCheckingButton()

@@ -7,6 +7,7 @@
 #include "sentencetokenizer.h"
 
 #include "highlighting.h"
+#include "highlighting/highlighterregressions.h"
 #include "test-config.h"
 
 #include <QKeyEvent>
@@ -16,6 +17,9 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <memory>
+#include <utility>
 
 using namespace Orthel;
 using namespace Highlighting;
@@ -52,18 +56,103 @@ void sendKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers)
     QCoreApplication::sendEvent(widget, &press);
 }
 
-// Records the paragraphs Qt asks to highlight.
-class RecordingHighlighter : public Highlighter
+// A highlighter on a QTextEdit, for the regressions both highlighters are checked for.
+class WidgetSubject : public Regressions::Subject
 {
 public:
-    using Highlighter::Highlighter;
-    QList<int> highlighted;
-
-protected:
-    void highlightBlock(const QString &text) override
+    explicit WidgetSubject(const QString &text)
     {
-        highlighted << currentBlock().blockNumber();
-        Highlighter::highlightBlock(text);
+        m_edit.setPlainText(text);
+        m_highlighter = std::make_unique<Regressions::RecordingHighlighter<Highlighter>>(&m_edit);
+    }
+
+    QSyntaxHighlighter *highlighter() override
+    {
+        return m_highlighter.get();
+    }
+    QTextDocument *document() override
+    {
+        return m_edit.document();
+    }
+    void settle() override
+    {
+        Highlighting::settle(*m_highlighter);
+    }
+    void setText(const QString &text) override
+    {
+        m_edit.setPlainText(text);
+    }
+    void setCaret(int anchor, int position) override
+    {
+        QTextCursor caret(m_edit.document());
+        caret.setPosition(anchor);
+        caret.setPosition(position, QTextCursor::KeepAnchor);
+        m_edit.setTextCursor(caret);
+    }
+    QTextCursor caret() override
+    {
+        return m_edit.textCursor();
+    }
+    QStringList underlined() override
+    {
+        return Highlighting::underlined(m_edit.document());
+    }
+    QList<int> takeHighlighted() override
+    {
+        return std::exchange(m_highlighter->highlighted, {});
+    }
+    bool spellCheckerFound() override
+    {
+        return m_highlighter->spellCheckerFound();
+    }
+    QString currentLanguage() override
+    {
+        return m_highlighter->currentLanguage();
+    }
+    bool isActive() override
+    {
+        return m_highlighter->isActive();
+    }
+    void setActive(bool active) override
+    {
+        m_highlighter->setActive(active);
+    }
+    void setAutomatic(bool automatic) override
+    {
+        m_highlighter->setAutomatic(automatic);
+    }
+    void setAutoDetectLanguageDisabled(bool disabled) override
+    {
+        m_highlighter->setAutoDetectLanguageDisabled(disabled);
+    }
+    void setCurrentLanguage(const QString &language) override
+    {
+        m_highlighter->setCurrentLanguage(language);
+    }
+    void slotAutoDetection() override
+    {
+        m_highlighter->slotAutoDetection();
+    }
+    void slotRehighlight() override
+    {
+        m_highlighter->slotRehighlight();
+    }
+
+private:
+    QTextEdit m_edit;
+    std::unique_ptr<Regressions::RecordingHighlighter<Highlighter>> m_highlighter;
+};
+
+class WidgetFixture : public Regressions::Fixture
+{
+public:
+    void resetConfiguration(const QString &defaultLanguage) override
+    {
+        Highlighting::resetConfiguration(defaultLanguage);
+    }
+    std::unique_ptr<Regressions::Subject> open(const QString &text) override
+    {
+        return std::make_unique<WidgetSubject>(text);
     }
 };
 }
@@ -300,70 +389,6 @@ private Q_SLOTS:
         QCOMPARE(highlighter.isActive(), !evaluated);
     }
 
-    // Once the text is mostly correct again the switch turns checking back on: the words
-    // are counted while it is off.
-    void automaticSwitch_turnsBackOnWhenShareFalls()
-    {
-        QTextEdit edit;
-        edit.setPlainText(wordsText(100, 11));
-        Highlighter highlighter(&edit);
-        highlighter.setAutoDetectLanguageDisabled(true);
-        settle(highlighter);
-        QSignalSpy spy(&highlighter, &Highlighter::activeChanged);
-        highlighter.setAutomatic(true);
-        settle(highlighter);
-        QVERIFY(!highlighter.isActive());
-
-        edit.setPlainText(wordsText(1, 20));
-        highlighter.slotRehighlight();
-        settle(highlighter);
-        QVERIFY(highlighter.isActive());
-        QCOMPARE(spy.count(), 2);
-        QCOMPARE(spy.at(1).at(0).toString(), enabledText);
-        QCOMPARE(underlined(edit.document()), QStringList{QStringLiteral("0:") + range(0, 5)});
-    }
-
-    // Regression: an application's setActive(false) was undone by the switch at the next Space.
-    void automaticSwitch_keepsApplicationsSwitchOff()
-    {
-        QTextEdit edit;
-        edit.setPlainText(wordsText(0, 20));
-        Highlighter highlighter(&edit);
-        highlighter.setAutomatic(true);
-        settle(highlighter);
-        highlighter.setActive(false);
-        QSignalSpy spy(&highlighter, &Highlighter::activeChanged);
-        highlighter.slotAutoDetection();
-        highlighter.slotRehighlight();
-        settle(highlighter);
-        QVERIFY(!highlighter.isActive());
-        QCOMPARE(spy.count(), 0);
-        QVERIFY(underlined(edit.document()).isEmpty());
-    }
-
-    // Regression: a highlighter built without a dictionary kept thresholds of 0, so the
-    // switch found any text too badly spelled, and a later dictionary checked only the
-    // paragraph of the caret.
-    void dictionaryFoundLater_usesThresholdsAndChecksWholeDocument()
-    {
-        resetConfiguration(QStringLiteral("fr_FR"));
-        QTextEdit edit;
-        edit.setPlainText(QStringLiteral("Hello wrold.\nThe mta sat.\n") + wordsText(0, 10));
-        Highlighter highlighter(&edit);
-        settle(highlighter);
-        QVERIFY(!highlighter.spellCheckerFound());
-        QVERIFY(underlined(edit.document()).isEmpty());
-
-        highlighter.setCurrentLanguage(QStringLiteral("en_GB"));
-        QVERIFY(highlighter.spellCheckerFound());
-        settle(highlighter);
-        QCOMPARE(underlined(edit.document()), (QStringList{QStringLiteral("0:") + range(6, 5), QStringLiteral("1:") + range(4, 3)}));
-        QSignalSpy spy(&highlighter, &Highlighter::activeChanged);
-        highlighter.setAutomatic(true);
-        QVERIFY(highlighter.isActive());
-        QCOMPARE(spy.count(), 0);
-    }
-
     void setCurrentLanguage_withoutDictionary_keepsLanguageAndTurnsInert()
     {
         QTextEdit edit;
@@ -511,62 +536,15 @@ private Q_SLOTS:
         QVERIFY(cacheOf(document->findBlockByNumber(2))->lookup(0, 12));
     }
 
-    // Regression: the paragraph was highlighted again before its entries were forgotten,
-    // so a sentence edited without changing its length kept its old language.
-    void contentsChange_sameLengthEditIdentifiesAgain()
+    void regressions_data()
     {
-        QTextEdit edit;
-        edit.setPlainText(QStringLiteral("Hello wrold."));
-        Highlighter highlighter(&edit);
-        settle(highlighter);
-        const QTextBlock block = edit.document()->firstBlock();
-        cacheOf(block)->store(0, 12, QString());
-        highlighter.rehighlightBlock(block);
-        QVERIFY(underlined(block).isEmpty());
-
-        QTextCursor cursor(edit.document());
-        cursor.setPosition(6);
-        cursor.setPosition(7, QTextCursor::KeepAnchor);
-        cursor.insertText(QStringLiteral("W"));
-        QCOMPARE(underlined(block), QStringList{range(6, 5)});
-        QCOMPARE(cacheOf(block)->lookup(0, 12), std::optional<QString>(QStringLiteral("en_GB")));
+        Regressions::addRows();
     }
 
-    // Regression: the paragraph of the caret was re-highlighted by inserting an empty
-    // string, which Qt does not report as a change, so nothing was highlighted.
-    void slotRehighlight_currentParagraphWithoutTouchingDocument_data()
+    void regressions()
     {
-        QTest::addColumn<bool>("modified");
-        QTest::newRow("modified document") << true;
-        QTest::newRow("unmodified document") << false;
-    }
-
-    void slotRehighlight_currentParagraphWithoutTouchingDocument()
-    {
-        QFETCH(bool, modified);
-        resetConfiguration(QStringLiteral("fr_FR"));
-        QTextEdit edit;
-        edit.setPlainText(QStringLiteral("one\ntwo words\nthree"));
-        RecordingHighlighter highlighter(&edit);
-        settle(highlighter);
-        QTextCursor edited(edit.document());
-        edited.movePosition(QTextCursor::End);
-        edited.insertText(QStringLiteral(" more"));
-        edit.document()->setModified(modified);
-        const int undoSteps = edit.document()->availableUndoSteps();
-        QTextCursor caret(edit.document());
-        caret.setPosition(6);
-        caret.setPosition(8, QTextCursor::KeepAnchor);
-        edit.setTextCursor(caret);
-
-        highlighter.highlighted.clear();
-        highlighter.slotRehighlight();
-        QCOMPARE(highlighter.highlighted, QList<int>{1});
-        QCOMPARE(edit.document()->isModified(), modified);
-        QCOMPARE(edit.document()->availableUndoSteps(), undoSteps);
-        QCOMPARE(edit.document()->toPlainText(), QStringLiteral("one\ntwo words\nthree more"));
-        QCOMPARE(edit.textCursor().anchor(), 6);
-        QCOMPARE(edit.textCursor().position(), 8);
+        WidgetFixture fixture;
+        Regressions::run(fixture);
     }
 };
 

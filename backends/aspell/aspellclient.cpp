@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "aspellclient.h"
 
-#include "aspellspeller.h"
+#include "aspellengine.h"
 #include "backendlogging.h"
 
 #include <aspell.h>
@@ -71,7 +71,7 @@ QStringList installedDictionaries()
 }
 
 AspellClient::AspellClient(QObject *parent)
-    : Client(parent)
+    : EngineClient(parent)
     , m_languages(installedDictionaries())
 {
     qCDebug(ORTHEL_BACKEND_LOG) << "Aspell dictionaries:" << m_languages;
@@ -86,13 +86,15 @@ int AspellClient::priority() const
     return 80;
 }
 
-SpellerPlugin *AspellClient::createSpeller(const QString &language)
+QString AspellClient::dictionaryKey(const QString &language) const
 {
-    if (!m_languages.contains(language)) {
-        qCWarning(ORTHEL_BACKEND_LOG) << "No dictionary for" << language << "in" << name();
-        return nullptr;
-    }
-    return AspellSpeller::create(language);
+    // Aspell resolves its own aliases; each name it offers is a dictionary of its own.
+    return m_languages.contains(language) ? language : QString();
+}
+
+std::shared_ptr<Engine> AspellClient::loadEngine(const QString &language, QString &error)
+{
+    return AspellEngine::load(language, error);
 }
 
 QStringList AspellClient::languages() const

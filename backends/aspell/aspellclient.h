@@ -3,7 +3,7 @@
 #ifndef ORTHEL_ASPELLCLIENT_H
 #define ORTHEL_ASPELLCLIENT_H
 
-#include "client.h"
+#include "engineclient.h"
 
 namespace Orthel
 {
@@ -18,7 +18,7 @@ namespace Orthel
  * a level of variant spellings ("en-variant_1") or the treatment of accents
  * ("en_US-w_accents") are left out. The list is read once, when the plugin is made.
  */
-class AspellClient : public Client
+class AspellClient : public EngineClient
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.nuvo.orthel.Aspell/1.0" FILE "aspell.json")
@@ -27,10 +27,12 @@ public:
     explicit AspellClient(QObject *parent = nullptr);
 
     int priority() const override;
-    /// A speller of @p language, or null (with a warning) when it is not one of languages() or Aspell cannot load it.
-    SpellerPlugin *createSpeller(const QString &language) override;
     QStringList languages() const override;
     QString name() const override;
+
+protected:
+    QString dictionaryKey(const QString &language) const override;
+    std::shared_ptr<Engine> loadEngine(const QString &language, QString &error) override;
 
 private:
     const QStringList m_languages;

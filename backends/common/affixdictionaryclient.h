@@ -3,8 +3,8 @@
 #ifndef ORTHEL_AFFIXDICTIONARYCLIENT_H
 #define ORTHEL_AFFIXDICTIONARYCLIENT_H
 
-#include "client.h"
 #include "dictionaryfinder.h"
+#include "engineclient.h"
 
 namespace Orthel
 {
@@ -12,21 +12,23 @@ namespace Orthel
  * A backend over the .aff/.dic dictionaries: serves every dictionary that DictionaryFinder
  * finds in the standard directories, so that all engines reading this format offer the
  * same languages from the same files. The directories are listed once, when the plugin
- * is made; a dictionary is read only when a speller for its language is created.
+ * is made; a dictionary is read only when a speller for its language is created, and
+ * codes whose files are the same (links, or one path) share one engine.
  */
-class AffixDictionaryClient : public Client
+class AffixDictionaryClient : public EngineClient
 {
     Q_OBJECT
 public:
-    /// A speller of @p language, or null (with a warning) when no dictionary of that code was found or it cannot be used.
-    SpellerPlugin *createSpeller(const QString &language) override;
     QStringList languages() const override;
 
 protected:
     explicit AffixDictionaryClient(QObject *parent);
 
-    /// A speller of @p language reading @p files; null when the engine cannot use them.
-    virtual SpellerPlugin *createEngineSpeller(const QString &language, const DictionaryFinder::Files &files) = 0;
+    QString dictionaryKey(const QString &language) const override;
+    std::shared_ptr<Engine> loadEngine(const QString &language, QString &error) override;
+
+    /// The engine over @p files; null, with @p error set, when it cannot use them.
+    virtual std::shared_ptr<Engine> loadFiles(const DictionaryFinder::Files &files, QString &error) = 0;
 
 private:
     const QMap<QString, DictionaryFinder::Files> m_dictionaries;

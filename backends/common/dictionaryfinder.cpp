@@ -25,13 +25,13 @@ QStringList DictionaryFinder::standardDirectories()
         add(directory);
     }
     const QStringList dataDirectories = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    // Without XDG_DATA_DIRS these include /usr/local/share and /usr/share; a process given
+    // directories of its own (a sandbox, a test) sees only the dictionaries there.
     for (const QString &data : dataDirectories) {
         add(data + QLatin1String("/hunspell"));
         add(data + QLatin1String("/myspell"));
+        add(data + QLatin1String("/myspell/dicts"));
     }
-    add(QStringLiteral("/usr/share/hunspell"));
-    add(QStringLiteral("/usr/share/myspell"));
-    add(QStringLiteral("/usr/share/myspell/dicts"));
     return directories;
 }
 

@@ -27,9 +27,9 @@ public:
 
     /**
      * The directories searched, in order: those of DICPATH (colon-separated), then
-     * "hunspell" and "myspell" below each XDG data directory (XDG_DATA_HOME first, then
-     * XDG_DATA_DIRS), then /usr/share/hunspell, /usr/share/myspell and
-     * /usr/share/myspell/dicts. A directory listed twice stays at its first place.
+     * "hunspell", "myspell" and "myspell/dicts" below each XDG data directory
+     * (XDG_DATA_HOME first, then XDG_DATA_DIRS, which defaults to /usr/local/share and
+     * /usr/share). A directory listed twice stays at its first place.
      */
     static QStringList standardDirectories();
 

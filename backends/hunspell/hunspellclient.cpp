@@ -3,7 +3,7 @@
 #include "hunspellclient.h"
 
 #include "hunspelllogging.h"
-#include "hunspellspeller.h"
+#include "hunspellengine.h"
 
 namespace Orthel
 {
@@ -29,9 +29,9 @@ QString HunspellClient::name() const
     return QStringLiteral("Hunspell");
 }
 
-SpellerPlugin *HunspellClient::createEngineSpeller(const QString &language, const DictionaryFinder::Files &files)
+std::shared_ptr<Engine> HunspellClient::loadFiles(const DictionaryFinder::Files &files, QString &error)
 {
-    return HunspellSpeller::create(language, files.affix, files.dictionary);
+    return HunspellEngine::load(files.affix, files.dictionary, error);
 }
 }
 

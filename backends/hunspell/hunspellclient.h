@@ -20,7 +20,7 @@ public:
     QString name() const override;
 
 protected:
-    SpellerPlugin *createEngineSpeller(const QString &language, const DictionaryFinder::Files &files) override;
+    std::shared_ptr<Engine> loadFiles(const DictionaryFinder::Files &files, QString &error) override;
 };
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "nuspellclient.h"
 
-#include "nuspellspeller.h"
+#include "nuspellengine.h"
 
 namespace Orthel
 {
@@ -24,9 +24,9 @@ QString NuspellClient::name() const
     return QStringLiteral("Nuspell");
 }
 
-SpellerPlugin *NuspellClient::createEngineSpeller(const QString &language, const DictionaryFinder::Files &files)
+std::shared_ptr<Engine> NuspellClient::loadFiles(const DictionaryFinder::Files &files, QString &error)
 {
-    return NuspellSpeller::create(language, files.affix);
+    return NuspellEngine::load(files.affix, error);
 }
 }
 

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "engine.h"
+
+#include "backendlogging.h"
+
+#include <exception>
+
+namespace Orthel
+{
+namespace
+{
+// Enough for the words that make up most of a text, at some hundred kilobytes per engine
+// (the language guesser keeps one speller for each candidate language).
+constexpr qsizetype answerCacheSize = 8192;
+}
+
+Engine::Engine(WordEncoder encoder, const QString &description)
+    : m_encoder(std::move(encoder))
+    , m_description(description)
+{
+    m_buffer.reserve(256);
+}
+
+Engine::~Engine() = default;
+
+void Engine::reportFault(const char *what, const char *reason)
+{
+    if (!m_faultReported) {
+        m_faultReported = true;
+        qCWarning(ORTHEL_BACKEND_LOG) << "The engine of" << m_description << "failed to" << what << "a word:" << reason;
+    }
+}
+
+bool Engine::accepts(QStringView word)
+{
+    QMutexLocker locker(&m_mutex);
+    // Looked up by a view: the callers' words often only view the text they are checking.
+    const QString key = QString::fromRawData(word.data(), word.size());
+    const auto known = m_answers.constFind(key);
+    if (known != m_answers.cend()) {
+        return *known;
+    }
+    bool accepted = false;
+    if (m_encoder.encode(word, m_buffer)) {
+        try {
+            accepted = engineAccepts(m_buffer);
+        } catch (const std::exception &error) {
+            reportFault("check", error.what());
+        } catch (...) {
+            reportFault("check", "unknown exception");
+        }
+    }
+    if (m_answers.size() >= answerCacheSize) {
+        m_answers.clear();
+    }
+    // A copy of its own, so that the key outlives the caller's text.
+    m_answers.insert(word.toString(), accepted);
+    return accepted;
+}
+
+bool Engine::suggest(QStringView word, QStringList &out)
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_encoder.encode(word, m_buffer)) {
+        return false;
+    }
+    std::vector<std::string> found;
+    try {
+        if (!engineSuggests(m_buffer, found)) {
+            return false;
+        }
+    } catch (const std::exception &error) {
+        reportFault("suggest for", error.what());
+        return false;
+    } catch (...) {
+        reportFault("suggest for", "unknown exception");
+        return false;
+    }
+    for (const std::string &bytes : found) {
+        const QString suggestion = m_encoder.decode(bytes);
+        if (!suggestion.isEmpty()) {
+            out.append(suggestion);
+        }
+    }
+    return true;
+}
+}

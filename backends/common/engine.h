@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#ifndef ORTHEL_ENGINE_H
+#define ORTHEL_ENGINE_H
+
+#include "wordencoder.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace Orthel
+{
+/**
+ * One loaded dictionary of an engine (Hunspell, Nuspell, Aspell), with what every engine
+ * needs around it: the conversion of words to the engine's character set and the refusal
+ * of words no engine should be handed (WordEncoder), the lock, the memory of answers, and
+ * a wall against the engine's exceptions.
+ *
+ * Loading a dictionary costs tens of megabytes and up to a second, and Debian installs
+ * one file under many locale names (es_AR, es_CL, es_ES, ...), so the spellers of all
+ * these names share one Engine (see EngineSpeller); it knows nothing of the language its
+ * callers ask for, nor of the user's words.
+ *
+ * The engine's answers depend on the word alone, and the words of a text repeat (a few
+ * thousand make up most of any text, and highlighters check the same text again and
+ * again), so the last few thousand answers are kept: a repeated word costs a hash lookup
+ * instead of the engine's affix and compound analysis.
+ *
+ * Calls may come from several threads; they are serialized, so the hooks are never called
+ * concurrently. An exception thrown by a hook is caught: the word is then rejected (a
+ * check) or has no suggestions, and a warning is written once.
+ */
+class Engine
+{
+public:
+    virtual ~Engine();
+
+    /// Whether the engine accepts @p word; false also when the word cannot be handed to it.
+    bool accepts(QStringView word);
+
+    /**
+     * Appends the engine's suggestions for @p word to @p out, best first. Returns false
+     * when the word cannot be handed to the engine.
+     */
+    bool suggest(QStringView word, QStringList &out);
+
+protected:
+    /**
+     * The length in bytes from which the words are refused by engines that take UTF-8 and
+     * have no limit of their own: the time suggestions take grows fast with the length.
+     * It is Hunspell's limit for UTF-8 dictionaries, so that all engines refuse the same words.
+     */
+    static constexpr int utf8WordLimit = 300;
+
+    /// An engine that takes the words @p encoder produces; @p description names it in warnings.
+    Engine(WordEncoder encoder, const QString &description);
+
+    /// Whether the engine accepts @p word, given in its character set; false also when the engine cannot take it.
+    virtual bool engineAccepts(const std::string &word) = 0;
+
+    /**
+     * Fills @p suggestions with the engine's suggestions for @p word (in its character
+     * set), best first. Returns false when the engine cannot take the word.
+     */
+    virtual bool engineSuggests(const std::string &word, std::vector<std::string> &suggestions) = 0;
+
+private:
+    void reportFault(const char *what, const char *reason);
+
+    QMutex m_mutex;
+    const WordEncoder m_encoder;
+    const QString m_description;
+    bool m_faultReported = false;
+    // Reused by every query so that checking a word allocates nothing.
+    std::string m_buffer;
+    // The engine's answer for each word asked lately; emptied when it grows too large.
+    QHash<QString, bool> m_answers;
+    Q_DISABLE_COPY(Engine)
+};
+}
+
+#endif

@@ -1,0 +1,71 @@
+# SPDX-FileCopyrightText: 2026 Orthel developers
+# SPDX-License-Identifier: LGPL-2.1-or-later
+
+# Turns the README's section on orthel-check into a help2man include file, so that the
+# manual page says what the README says without a second copy to keep in step.
+# Options come from --help; the table of options in the README is left out.
+# cmake -DREADME=<README.md> -DOUTPUT=<file.h2m> -P readme-to-man.cmake
+file(STRINGS "${README}" lines)
+
+set(in_section FALSE)
+set(in_fence FALSE)
+set(in_example FALSE)
+set(description "")
+# A blank line ends a paragraph; several in a row, or one after a block, end only one.
+set(paragraph_ended TRUE)
+set(examples "")
+foreach(line IN LISTS lines)
+    if(line MATCHES "^## ")
+        if(in_section)
+            break()
+        endif()
+        if(line STREQUAL "## orthel-check")
+            set(in_section TRUE)
+        endif()
+        continue()
+    endif()
+    if(NOT in_section)
+        continue()
+    endif()
+    # Fenced blocks hold the synopsis, which help2man writes from --help.
+    if(line MATCHES "^```")
+        if(in_fence)
+            set(in_fence FALSE)
+        else()
+            set(in_fence TRUE)
+        endif()
+        continue()
+    endif()
+    if(in_fence OR line MATCHES "^\\|")
+        continue()
+    endif()
+
+    # Roff reads backslashes and lines that start with a dot or an apostrophe itself.
+    string(REPLACE "\\" "\\e" line "${line}")
+    string(REPLACE "`" "" line "${line}")
+    if(line MATCHES "^    (.*)$")
+        set(text "${CMAKE_MATCH_1}")
+        if(text MATCHES "orthel-check")
+            string(APPEND examples ".nf\n${text}\n.fi\n")
+        else()
+            string(APPEND description ".IP\n.nf\n${text}\n.fi\n.PP\n")
+            set(paragraph_ended TRUE)
+        endif()
+    elseif(line STREQUAL "")
+        if(NOT paragraph_ended)
+            string(APPEND description ".PP\n")
+            set(paragraph_ended TRUE)
+        endif()
+    else()
+        set(paragraph_ended FALSE)
+        if(line MATCHES "^[.']")
+            set(line "\\&${line}")
+        endif()
+        string(APPEND description "${line}\n")
+    endif()
+endforeach()
+
+if(description STREQUAL "")
+    message(FATAL_ERROR "${README} has no section \"## orthel-check\"")
+endif()
+file(WRITE "${OUTPUT}" "[>DESCRIPTION]\n${description}\n[EXAMPLES]\n${examples}\n[SEE ALSO]\nhunspell(1), aspell(1)\n")

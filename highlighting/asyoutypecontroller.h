@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#ifndef ORTHEL_ASYOUTYPECONTROLLER_H
+#define ORTHEL_ASYOUTYPECONTROLLER_H
+
+#include "automaticswitch.h"
+#include "blockchecker.h"
+
+#include <QMetaObject>
+#include <QStringList>
+
+#include <memory>
+
+class QKeyEvent;
+class QLoggingCategory;
+class QSyntaxHighlighter;
+class QTextBlock;
+class QTextCursor;
+class QTextDocument;
+class QTimer;
+
+namespace Orthel
+{
+class Loader;
+class Speller;
+
+/**
+ * The as-you-type checking that the widget highlighter and the QtQuick highlighter share:
+ * the speller, the automatic switch, the block checker, the timer that defers complete
+ * passes, language changes and the invalidation of the language caches.
+ *
+ * Each highlighter keeps one controller in its private record and hands it its key and
+ * mouse presses, its highlightBlock() calls and its slots; the controller drives the
+ * highlighter through QSyntaxHighlighter's public rehighlighting. What differs between
+ * the two, where the caret stands and how the user is told of a change of the checking
+ * state, a subclass says.
+ */
+class AsYouTypeController
+{
+public:
+    /// The state changes a highlighter tells the user about, each in a sentence of its own.
+    enum class Announcement {
+        Enabled, ///< Checking is on again, by the application or by the automatic switch.
+        Disabled, ///< The application switched checking off.
+        TooManyMisspelled, ///< The automatic switch turned checking off.
+    };
+
+    /// Whether a key press while a pass is scheduled pushes the pass back.
+    enum class Typing {
+        PushesBackPass, ///< Every key press restarts a running timer with the typing delay.
+        LeavesPassAlone, ///< A running timer runs out as it was started.
+    };
+
+    /// A logging category as Q_DECLARE_LOGGING_CATEGORY declares it.
+    using LoggingCategory = const QLoggingCategory &(*)();
+
+    /**
+     * Reads the persisted configuration again and makes a speller for the default
+     * language. Nothing is scheduled: the highlighter starts the first pass with
+     * scheduleRehighlight() once its document is in place.
+     */
+    AsYouTypeController(QSyntaxHighlighter *highlighter, LoggingCategory category, Typing typing);
+    virtual ~AsYouTypeController();
+
+    Speller &speller() const;
+
+    /// Whether a dictionary exists for the speller's language; without one the controller checks nothing.
+    bool spellCheckerFound() const;
+
+    /// Whether the configuration wants checking switched on in new edits.
+    bool checkerEnabledByDefault() const;
+
+    bool isActive() const;
+    /// Switches checking on or off at the application's request; returns whether that changed anything.
+    bool setActive(bool active);
+
+    bool isAutomatic() const;
+    /// Turns the automatic switch on or off; returns whether that changed anything.
+    bool setAutomatic(bool automatic);
+
+    bool autoDetectLanguageDisabled() const;
+    void setAutoDetectLanguageDisabled(bool disabled);
+
+    bool intraWordEditing() const;
+    void setIntraWordEditing(bool editing);
+
+    /**
+     * Checks in @p language from now on and schedules a pass. Returns false when
+     * @p language has no dictionary: the previous language stays, but nothing is checked
+     * until a language with a dictionary is set.
+     */
+    bool setLanguage(const QString &language);
+
+    /// Evaluates the automatic switch; after a change announces it and schedules a complete pass.
+    void evaluateSwitch();
+
+    /// Highlights the whole document when a complete pass is due, else the caret's block; then evaluates the switch.
+    void rehighlight();
+
+    /// Starts the timer of rehighlight() with @p delay milliseconds.
+    void scheduleRehighlight(int delay);
+
+    /**
+     * Attaches the highlighter to @p document (null detaches it). A block's cached
+     * sentence languages are forgotten before Qt highlights the changed block again,
+     * never after: a sentence edited to the same length is identified again.
+     */
+    void setDocument(QTextDocument *document);
+
+    /// Follows the user's typing: leaving the word schedules a complete pass, Space and Return evaluate the switch.
+    void keyPressed(const QKeyEvent *event);
+
+    /// A click leaves the word being typed: a complete pass follows at once.
+    void mousePressed();
+
+    /// Whether a block with @p text is checked at all (words are counted even while the switch has checking off).
+    bool checksBlock(const QString &text) const;
+
+    /**
+     * Checks the words of @p block, whose text is @p text, counts them for the automatic
+     * switch and, while checking is on, calls @p format for each. Attaches a language
+     * cache to the block when it has none.
+     */
+    void checkBlock(QTextBlock block, const QString &text, const BlockChecker::WordFound &format);
+
+    /// Suggestions for @p word in the current language, at most @p max of them (all when negative).
+    QStringList suggestions(const QString &word, int max) const;
+
+    /// As the former, in the language cached for the sentence at @p cursor, which the speller keeps.
+    QStringList suggestionsAt(const QString &word, const QTextCursor &cursor, int max);
+
+protected:
+    /// The block of the caret, which a pass that is not complete highlights again.
+    virtual QTextBlock caretBlock() const = 0;
+
+    /// Tells the user that checking changed as @p announcement says.
+    virtual void announce(Announcement announcement) = 0;
+
+private:
+    void dictionaryBecameAvailable();
+    void scheduleCompletePass(int delay);
+    void leaveWord(int delay);
+    void queueEvaluation();
+    void forgetChangedSentences(int pos, int charsAdded);
+
+    QSyntaxHighlighter *const m_highlighter;
+    const LoggingCategory m_category;
+    const Typing m_typing;
+    Loader *m_loader = nullptr;
+    std::unique_ptr<Speller> m_speller;
+    BlockChecker m_blockChecker;
+    AutomaticSwitch m_autoSwitch;
+    QTimer *m_rehighlightTimer = nullptr;
+    QMetaObject::Connection m_contentsChange;
+    bool m_spellCheckerFound = false;
+    bool m_autoDetectLanguageDisabled = false;
+    // Set when a dictionary is found and never cleared: every scheduled pass is complete
+    // unless no dictionary was ever found.
+    bool m_completeRehighlightRequired = false;
+    bool m_intraWordEditing = false;
+    // Whether the thresholds come from the configuration; until then both are 0.
+    bool m_thresholdsRead = false;
+
+    Q_DISABLE_COPY(AsYouTypeController)
+};
+}
+
+#endif

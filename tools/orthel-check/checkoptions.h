@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#ifndef ORTHELCHECK_CHECKOPTIONS_H
+#define ORTHELCHECK_CHECKOPTIONS_H
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace Orthel
+{
+class Loader;
+}
+
+// What one run of orthel-check is asked to do, read from its command line.
+//
+// parse() needs nothing installed: it reads and checks the arguments alone. applyTo()
+// then checks the options against the installed backends and sets the configuration of
+// this process (nothing is saved).
+struct CheckOptions
+{
+    enum class Mode {
+        Check,
+        List,
+        Guess,
+        Help,
+        Version,
+    };
+
+    // Reads @p arguments (the program name first); on a fault says why in @p error.
+    static std::optional<CheckOptions> parse(const QStringList &arguments, QString *error);
+
+    // Checks the options against @p loader and applies them to its settings; on a fault
+    // returns a message for the user, otherwise an empty string.
+    QString applyTo(Orthel::Loader &loader) const;
+
+    Mode mode = Mode::Check;
+    // What --help or --version prints.
+    QString text;
+    // Empty: the configured default language.
+    QString language;
+    // Empty: the configured default backend.
+    QString backend;
+    // Unset: the configured detection switch.
+    std::optional<bool> detect;
+    int suggestions = 0;
+    bool json = false;
+    // Never empty: "-" (standard input) when no file is named.
+    QStringList inputs;
+};
+
+#endif
