@@ -166,6 +166,7 @@ void AsYouTypeController::rehighlight()
 {
     if (m_completeRehighlightRequired) {
         m_pass.stop();
+        m_deferring = false;
         m_autoSwitch.resetCounts();
         m_highlighter->rehighlight();
     } else {
@@ -355,13 +356,18 @@ void AsYouTypeController::startCompletePass()
 
 void AsYouTypeController::runSlice()
 {
-    const QTextDocument *document = m_highlighter->document();
+    QTextDocument *document = m_highlighter->document();
     if (!document || !m_pass.isRunning()) {
         return;
     }
     QElapsedTimer elapsed;
     elapsed.start();
-    for (int number = m_pass.next(); number >= 0; number = m_pass.next()) {
+    // One edit block for the slice: the document tells its views once that it changed,
+    // not once per block (a QtQuick text item lays the whole document out each time).
+    QTextCursor slice(document);
+    slice.beginEditBlock();
+    int number = m_pass.next();
+    for (; number >= 0; number = m_pass.next()) {
         QTextBlock block = document->findBlockByNumber(number);
         // Qt goes on to the next block when a block's state changes; a block never
         // highlighted before has none yet, and the pass highlights one block at a time.
@@ -370,11 +376,15 @@ void AsYouTypeController::runSlice()
         }
         m_highlighter->rehighlightBlock(block);
         if (elapsed.elapsed() >= SliceMilliseconds) {
-            m_sliceTimer->start(0);
-            return;
+            break;
         }
     }
-    queueEvaluation();
+    slice.endEditBlock();
+    if (number >= 0) {
+        m_sliceTimer->start(0);
+    } else {
+        queueEvaluation();
+    }
 }
 
 // Checks the word the caret leaves once the key or click that moves it has been handled.
