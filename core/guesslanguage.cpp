@@ -17,9 +17,11 @@ namespace Orthel
 {
 namespace
 {
-// Shared by every guesser of the process; built by the first one (see buildTables()).
+// Shared by every guesser of the process; built by the first identification (see
+// buildTables()), so that a program that never detects languages never builds them.
 struct GuessTables
 {
+    bool built = false;
     // The installed dictionaries when the tables were built.
     QSet<QString> dictionaryNames;
     // Locale names, per script, of the locales written in it that have a dictionary.
@@ -50,13 +52,15 @@ QStringList localeNamesOf(QChar::Script script)
 void buildTables()
 {
     GuessTables &t = tables();
-    if (!t.languagesByScript.isEmpty()) {
+    if (t.built) {
         return;
     }
     Loader *loader = Loader::openLoader();
     if (!loader) {
         return;
     }
+    // Once per process, also when no dictionary has a script: the warnings below come once.
+    t.built = true;
     const QStringList installed = loader->languages();
     t.dictionaryNames = QSet<QString>(installed.cbegin(), installed.cend());
 
@@ -130,7 +134,6 @@ QStringList GuessLanguagePrivate::trigramCandidates(const QString &text, const Q
 GuessLanguage::GuessLanguage()
     : d(new GuessLanguagePrivate)
 {
-    buildTables();
 }
 
 GuessLanguage::~GuessLanguage()
@@ -149,6 +152,7 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
     if (text.isEmpty()) {
         return {};
     }
+    buildTables();
     const GuessTables &t = tables();
     QStringList supported;
     for (const QString &suggestion : suggestions) {

@@ -11,7 +11,6 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -61,9 +60,9 @@ bool isWord(QByteArrayView line)
     if (ascii) {
         return true;
     }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString word = decoder.decode(line);
-    return !decoder.hasError() && PersonalDictionary::isStorable(word);
+    bool valid = false;
+    const QString word = WordSet::decoded(line, &valid);
+    return valid && PersonalDictionary::isStorable(word);
 }
 
 QString systemError()
@@ -246,6 +245,12 @@ void PersonalDictionary::parse(QByteArray data)
     const QByteArray &bytes = m_words.storage();
     const char *const begin = bytes.constData();
     const qsizetype size = bytes.size();
+    // One slot table for all the lines: counting them costs less than growing it.
+    qsizetype lines = 1;
+    for (const char *p = begin; (p = static_cast<const char *>(std::memchr(p, '\n', size_t(begin + size - p)))); ++p) {
+        ++lines;
+    }
+    m_words.reserve(lines);
     qsizetype position = bytes.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
     int lineNumber = 0;
     int invalidLines = 0;
@@ -545,7 +550,8 @@ bool PersonalDictionary::remove(const QString &word)
 
 bool PersonalDictionary::isStorable(const QString &word)
 {
-    if (word.isEmpty() || word.front().isSpace() || word.back().isSpace()) {
+    // A word that started with U+FEFF would read as the byte order mark on the first line.
+    if (word.isEmpty() || word.front().isSpace() || word.back().isSpace() || word.front() == QChar::ByteOrderMark) {
         return false;
     }
     for (qsizetype i = 0; i < word.size(); ++i) {

@@ -100,7 +100,10 @@ public:
      */
     bool storePending(int waitMs = 0);
 
-    /// Whether @p word can be stored: not empty, no surrounding white space, no control characters, no lone surrogates.
+    /**
+     * Whether @p word can be stored: not empty, no surrounding white space, no control
+     * characters, no lone surrogates, and not starting with U+FEFF (the byte order mark).
+     */
     static bool isStorable(const QString &word);
 
 private:

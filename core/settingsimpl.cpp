@@ -3,10 +3,16 @@
 #include "settingsimpl.h"
 
 #include "loader.h"
+#include "logging.h"
 #include "settingsdefaults_p.h"
 
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMap>
 #include <QSettings>
+#include <QStandardPaths>
+
+#include <optional>
 
 namespace Orthel
 {
@@ -17,19 +23,27 @@ QString ignoreKey(const QString &language)
     return QStringLiteral("ignore_%1").arg(language);
 }
 
-int readInt(const QSettings &storage, const QString &key, int defaultValue)
+// What @p storage holds under @p key; nothing without storage.
+QVariant storedValue(const QSettings *storage, const QString &key)
 {
+    return storage ? storage->value(key) : QVariant();
+}
+
+int readInt(const QVariant &value, int defaultValue)
+{
+    if (!value.isValid()) {
+        return defaultValue;
+    }
     bool ok = false;
-    const int value = storage.value(key, defaultValue).toInt(&ok);
-    return ok ? value : defaultValue;
+    const int number = value.toInt(&ok);
+    return ok ? number : defaultValue;
 }
 
 // A value of another type (a list, a rectangle, text that says neither yes nor no) is
 // unreadable and yields the default, as a missing one does. QVariant's own conversions
 // would take any other text as true and a list as false or as an empty string.
-bool readBool(const QSettings &storage, const QString &key, bool defaultValue)
+bool readBool(const QVariant &value, bool defaultValue)
 {
-    const QVariant value = storage.value(key);
     switch (value.typeId()) {
     case QMetaType::Bool:
     case QMetaType::Int:
@@ -52,46 +66,99 @@ bool readBool(const QSettings &storage, const QString &key, bool defaultValue)
     }
 }
 
-QString readString(const QSettings &storage, const QString &key, const QString &defaultValue)
+QString readString(const QVariant &value, const QString &defaultValue)
 {
-    const QVariant value = storage.value(key);
     return value.typeId() == QMetaType::QString ? value.toString() : defaultValue;
 }
 
 // Storage writes a list of one as plain text, so text is a list of one.
-QStringList readStringList(const QSettings &storage, const QString &key, const QStringList &defaultValue)
+QStringList readStringList(const QVariant &value, const QStringList &defaultValue)
 {
-    const QVariant value = storage.value(key);
     if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QString) {
         return value.toStringList();
     }
     return defaultValue;
 }
 
-QSettings openStorage()
+const QString organization = QStringLiteral("NUVO");
+const QString application = QStringLiteral("Orthel");
+
+// The files QSettings reads for the configuration: the user's and the system's, each for
+// the application and for the whole organization.
+QStringList storageFiles()
 {
-    return QSettings(QStringLiteral("NUVO"), QStringLiteral("Orthel"));
+    QStringList files;
+    for (const QString &base : {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), QLibraryInfo::path(QLibraryInfo::SettingsPath)}) {
+        files << base + QLatin1Char('/') + organization + QLatin1Char('/') + application + QLatin1String(".conf");
+        files << base + QLatin1Char('/') + organization + QLatin1String(".conf");
+    }
+    return files;
+}
+
+// QSettings reads its files whole and blocking: a FIFO would hang the process at start
+// and a device (a link to /dev/zero) would fill its memory. Such storage is not opened;
+// the configuration then keeps its defaults and cannot be saved.
+std::optional<QSettings> openStorage()
+{
+    const QStringList files = storageFiles();
+    for (const QString &file : files) {
+        const QFileInfo info(file);
+        if (info.exists() && !info.isFile()) {
+            qCWarning(ORTHEL_CORE_LOG) << "The spell-checking configuration" << file << "is not a regular file; it is neither read nor written";
+            return std::nullopt;
+        }
+    }
+    return std::make_optional<QSettings>(organization, application);
 }
 }
 
 class SettingsImplPrivate
 {
 public:
-    bool setFlag(bool &field, bool value)
+    // The values save() writes, one bit each, for the record of what this process changed.
+    enum Value : unsigned {
+        DefaultClient = 1U << 0,
+        DefaultLanguage = 1U << 1,
+        PreferredLanguages = 1U << 2,
+        CheckUppercase = 1U << 3,
+        SkipRunTogether = 1U << 4,
+        BackgroundCheckerEnabled = 1U << 5,
+        CheckerEnabledByDefault = 1U << 6,
+        AutodetectLanguage = 1U << 7,
+        IgnoreList = 1U << 8,
+        CheckAllLanguages = 1U << 9,
+    };
+
+    void markChanged(Value value)
+    {
+        changed |= value;
+        modified = true;
+    }
+
+    bool setFlag(bool &field, bool value, Value which)
     {
         if (field == value) {
             return false;
         }
         field = value;
-        modified = true;
+        markChanged(which);
         return true;
     }
 
-    void readIgnoreList(const QSettings &storage)
+    // Writes @p value under @p key when this process changed it since it last read or
+    // saved: the other values keep what another application may have stored meanwhile.
+    void write(QSettings &storage, Value which, const QString &key, const QVariant &value) const
+    {
+        if (changed & which) {
+            storage.setValue(key, value);
+        }
+    }
+
+    void readIgnoreList(const QSettings *storage)
     {
         ignoreLanguage = defaultLanguage;
         ignoreWords.clear();
-        const QStringList words = readStringList(storage, ignoreKey(ignoreLanguage), SettingsDefaults::ignoreList());
+        const QStringList words = readStringList(storedValue(storage, ignoreKey(ignoreLanguage)), SettingsDefaults::ignoreList());
         for (const QString &word : words) {
             ignoreWords.insert(word, true);
         }
@@ -99,6 +166,8 @@ public:
 
     Loader *loader = nullptr;
     bool modified = false;
+    // The values changed since the last restore() or successful save(), as Value bits.
+    unsigned changed = 0;
     QString defaultLanguage;
     QStringList preferredLanguages;
     QString defaultClient;
@@ -107,6 +176,7 @@ public:
     bool backgroundCheckerEnabled = true;
     bool checkerEnabledByDefault = false;
     bool autodetectLanguage = true;
+    bool checkAllLanguages = false;
     int disablePercentageWordError = SettingsDefaults::disablePercentageWordError;
     int disableWordErrorCount = SettingsDefaults::disableWordErrorCount;
     QMap<QString, bool> ignoreWords;
@@ -138,7 +208,7 @@ bool SettingsImpl::setDefaultLanguage(const QString &lang)
         return false;
     }
     d->defaultLanguage = lang;
-    d->modified = true;
+    d->markChanged(SettingsImplPrivate::DefaultLanguage);
     d->loader->changed();
     return true;
 }
@@ -154,7 +224,7 @@ bool SettingsImpl::setPreferredLanguages(const QStringList &lang)
         return false;
     }
     d->preferredLanguages = lang;
-    d->modified = true;
+    d->markChanged(SettingsImplPrivate::PreferredLanguages);
     return true;
 }
 
@@ -169,7 +239,7 @@ bool SettingsImpl::setDefaultClient(const QString &client)
         return false;
     }
     d->defaultClient = client;
-    d->modified = true;
+    d->markChanged(SettingsImplPrivate::DefaultClient);
     d->loader->changed();
     return true;
 }
@@ -181,7 +251,7 @@ bool SettingsImpl::checkUppercase() const
 
 bool SettingsImpl::setCheckUppercase(bool check)
 {
-    return d->setFlag(d->checkUppercase, check);
+    return d->setFlag(d->checkUppercase, check, SettingsImplPrivate::CheckUppercase);
 }
 
 bool SettingsImpl::autodetectLanguage() const
@@ -191,7 +261,7 @@ bool SettingsImpl::autodetectLanguage() const
 
 bool SettingsImpl::setAutodetectLanguage(bool autodetect)
 {
-    return d->setFlag(d->autodetectLanguage, autodetect);
+    return d->setFlag(d->autodetectLanguage, autodetect, SettingsImplPrivate::AutodetectLanguage);
 }
 
 bool SettingsImpl::skipRunTogether() const
@@ -201,7 +271,7 @@ bool SettingsImpl::skipRunTogether() const
 
 bool SettingsImpl::setSkipRunTogether(bool skip)
 {
-    return d->setFlag(d->skipRunTogether, skip);
+    return d->setFlag(d->skipRunTogether, skip, SettingsImplPrivate::SkipRunTogether);
 }
 
 bool SettingsImpl::checkerEnabledByDefault() const
@@ -211,7 +281,7 @@ bool SettingsImpl::checkerEnabledByDefault() const
 
 bool SettingsImpl::setCheckerEnabledByDefault(bool enabled)
 {
-    return d->setFlag(d->checkerEnabledByDefault, enabled);
+    return d->setFlag(d->checkerEnabledByDefault, enabled, SettingsImplPrivate::CheckerEnabledByDefault);
 }
 
 bool SettingsImpl::backgroundCheckerEnabled() const
@@ -221,7 +291,28 @@ bool SettingsImpl::backgroundCheckerEnabled() const
 
 bool SettingsImpl::setBackgroundCheckerEnabled(bool enabled)
 {
-    return d->setFlag(d->backgroundCheckerEnabled, enabled);
+    return d->setFlag(d->backgroundCheckerEnabled, enabled, SettingsImplPrivate::BackgroundCheckerEnabled);
+}
+
+bool SettingsImpl::checkAllLanguages() const
+{
+    return d->checkAllLanguages;
+}
+
+bool SettingsImpl::setCheckAllLanguages(bool checkAll)
+{
+    return d->setFlag(d->checkAllLanguages, checkAll, SettingsImplPrivate::CheckAllLanguages);
+}
+
+QStringList SettingsImpl::userLanguages() const
+{
+    QStringList languages;
+    for (const QString &language : QStringList{d->defaultLanguage} + d->preferredLanguages) {
+        if (!language.isEmpty() && !languages.contains(language)) {
+            languages.append(language);
+        }
+    }
+    return languages;
 }
 
 QStringList SettingsImpl::currentIgnoreList() const
@@ -235,7 +326,7 @@ bool SettingsImpl::setCurrentIgnoreList(const QStringList &words)
     for (const QString &word : words) {
         d->ignoreWords.insert(word, true);
     }
-    d->modified = true;
+    d->markChanged(SettingsImplPrivate::IgnoreList);
     return !words.isEmpty();
 }
 
@@ -245,7 +336,7 @@ bool SettingsImpl::addWordToIgnore(const QString &word)
         return false;
     }
     d->ignoreWords.insert(word, true);
-    d->modified = true;
+    d->markChanged(SettingsImplPrivate::IgnoreList);
     return true;
 }
 
@@ -266,47 +357,72 @@ int SettingsImpl::disableWordErrorCount() const
 
 void SettingsImpl::save()
 {
-    QSettings storage = openStorage();
-    storage.setValue(QStringLiteral("defaultClient"), d->defaultClient);
-    storage.setValue(QStringLiteral("defaultLanguage"), d->defaultLanguage);
-    storage.setValue(QStringLiteral("preferredLanguages"), d->preferredLanguages);
-    storage.setValue(QStringLiteral("checkUppercase"), d->checkUppercase);
-    storage.setValue(QStringLiteral("skipRunTogether"), d->skipRunTogether);
-    storage.setValue(QStringLiteral("backgroundCheckerEnabled"), d->backgroundCheckerEnabled);
-    storage.setValue(QStringLiteral("checkerEnabledByDefault"), d->checkerEnabledByDefault);
-    storage.setValue(QStringLiteral("autodetectLanguage"), d->autodetectLanguage);
+    std::optional<QSettings> storage = openStorage();
+    if (!storage) {
+        return;
+    }
+    d->write(*storage, SettingsImplPrivate::DefaultClient, QStringLiteral("defaultClient"), d->defaultClient);
+    d->write(*storage, SettingsImplPrivate::DefaultLanguage, QStringLiteral("defaultLanguage"), d->defaultLanguage);
+    d->write(*storage, SettingsImplPrivate::PreferredLanguages, QStringLiteral("preferredLanguages"), d->preferredLanguages);
+    d->write(*storage, SettingsImplPrivate::CheckUppercase, QStringLiteral("checkUppercase"), d->checkUppercase);
+    d->write(*storage, SettingsImplPrivate::SkipRunTogether, QStringLiteral("skipRunTogether"), d->skipRunTogether);
+    d->write(*storage, SettingsImplPrivate::BackgroundCheckerEnabled, QStringLiteral("backgroundCheckerEnabled"), d->backgroundCheckerEnabled);
+    d->write(*storage, SettingsImplPrivate::CheckerEnabledByDefault, QStringLiteral("checkerEnabledByDefault"), d->checkerEnabledByDefault);
+    d->write(*storage, SettingsImplPrivate::AutodetectLanguage, QStringLiteral("autodetectLanguage"), d->autodetectLanguage);
+    d->write(*storage, SettingsImplPrivate::CheckAllLanguages, QStringLiteral("checkAllLanguages"), d->checkAllLanguages);
 
-    const QString key = ignoreKey(d->ignoreLanguage);
-    if (d->ignoreWords.isEmpty()) {
-        if (storage.contains(key)) {
-            storage.remove(key);
+    if (d->changed & SettingsImplPrivate::IgnoreList) {
+        const QString key = ignoreKey(d->ignoreLanguage);
+        if (d->ignoreWords.isEmpty()) {
+            if (storage->contains(key)) {
+                storage->remove(key);
+            }
+        } else {
+            storage->setValue(key, currentIgnoreList());
         }
-    } else {
-        storage.setValue(key, currentIgnoreList());
     }
     if (d->ignoreLanguage != d->defaultLanguage) {
-        d->readIgnoreList(storage);
+        d->readIgnoreList(&*storage);
     }
     // Storage that cannot be written (a read-only or broken location) must not make the
     // changes look saved: they stay marked as modified, so a later save() tries again.
-    storage.sync();
-    d->modified = storage.status() != QSettings::NoError;
+    // A file that could not be parsed when it was opened keeps saying so in status(),
+    // even once it is rewritten; whether the rewrite held shows when it is opened again
+    // (changes that could not be written are then tried again and fail again).
+    storage->sync();
+    bool stored = storage->status() == QSettings::NoError;
+    if (storage->status() == QSettings::FormatError) {
+        const std::optional<QSettings> reopened = openStorage();
+        stored = reopened && reopened->status() == QSettings::NoError;
+    }
+    if (stored) {
+        d->changed = 0;
+        d->modified = false;
+    }
 }
 
 void SettingsImpl::restore()
 {
-    const QSettings storage = openStorage();
-    d->defaultClient = readString(storage, QStringLiteral("defaultClient"), QString());
-    d->defaultLanguage = readString(storage, QStringLiteral("defaultLanguage"), SettingsDefaults::defaultLanguage());
-    d->preferredLanguages = readStringList(storage, QStringLiteral("preferredLanguages"), SettingsDefaults::preferredLanguages());
-    d->checkUppercase = readBool(storage, QStringLiteral("checkUppercase"), !SettingsDefaults::skipUppercase());
-    d->skipRunTogether = readBool(storage, QStringLiteral("skipRunTogether"), SettingsDefaults::skipRunTogether());
-    d->backgroundCheckerEnabled = readBool(storage, QStringLiteral("backgroundCheckerEnabled"), SettingsDefaults::backgroundCheckerEnabled());
-    d->checkerEnabledByDefault = readBool(storage, QStringLiteral("checkerEnabledByDefault"), SettingsDefaults::checkerEnabledByDefault());
-    d->disablePercentageWordError = readInt(storage, QStringLiteral("Orthel_AsYouTypeDisablePercentage"), SettingsDefaults::disablePercentageWordError);
-    d->disableWordErrorCount = readInt(storage, QStringLiteral("Orthel_AsYouTypeDisableWordCount"), SettingsDefaults::disableWordErrorCount);
-    d->autodetectLanguage = readBool(storage, QStringLiteral("autodetectLanguage"), SettingsDefaults::autodetectLanguage());
+    const std::optional<QSettings> opened = openStorage();
+    // Unusable storage reads as empty storage: every value takes its default.
+    const QSettings *storage = opened ? &*opened : nullptr;
+    const auto stored = [storage](const char *key) {
+        return storedValue(storage, QLatin1String(key));
+    };
+    d->defaultClient = readString(stored("defaultClient"), QString());
+    d->defaultLanguage = readString(stored("defaultLanguage"), SettingsDefaults::defaultLanguage());
+    d->preferredLanguages = readStringList(stored("preferredLanguages"), SettingsDefaults::preferredLanguages());
+    d->checkUppercase = readBool(stored("checkUppercase"), !SettingsDefaults::skipUppercase());
+    d->skipRunTogether = readBool(stored("skipRunTogether"), SettingsDefaults::skipRunTogether());
+    d->backgroundCheckerEnabled = readBool(stored("backgroundCheckerEnabled"), SettingsDefaults::backgroundCheckerEnabled());
+    d->checkerEnabledByDefault = readBool(stored("checkerEnabledByDefault"), SettingsDefaults::checkerEnabledByDefault());
+    d->disablePercentageWordError = readInt(stored("Orthel_AsYouTypeDisablePercentage"), SettingsDefaults::disablePercentageWordError);
+    d->disableWordErrorCount = readInt(stored("Orthel_AsYouTypeDisableWordCount"), SettingsDefaults::disableWordErrorCount);
+    d->autodetectLanguage = readBool(stored("autodetectLanguage"), SettingsDefaults::autodetectLanguage());
+    d->checkAllLanguages = readBool(stored("checkAllLanguages"), SettingsDefaults::checkAllLanguages());
     d->readIgnoreList(storage);
+    // Everything now holds what is stored, so nothing counts as changed by this process.
+    d->changed = 0;
 }
 
 bool SettingsImpl::modified() const

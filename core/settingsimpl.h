@@ -19,7 +19,10 @@ class SettingsImplPrivate;
  * handle, settings object and highlighter of the process reads and changes the
  * configuration through it, so a change made anywhere is seen everywhere at once.
  * The configuration lives in QSettings("NUVO", "Orthel") and is shared by all
- * applications of the user. The store writes to storage only in save().
+ * applications of the user. The store writes to storage only in save(), and only the
+ * values this process changed, so that applications saving one after the other keep
+ * each other's changes. Storage that is not a regular file (a FIFO, a device) is
+ * neither read nor written.
  *
  * Setters return whether they changed something; a successful setter sets the
  * modified() flag, which tells speller handles that their backend spellers are stale.
@@ -84,6 +87,24 @@ public:
     /// Returns false when the value is unchanged.
     bool setBackgroundCheckerEnabled(bool enabled);
 
+    /**
+     * Whether a word counts as misspelled only when no dictionary of the user's
+     * languages (userLanguages()) accepts it; off by default, when each word is checked
+     * against the language of its sentence alone. Stored under "checkAllLanguages".
+     * \since 0.2
+     */
+    bool checkAllLanguages() const;
+    /// Returns false when the value is unchanged.
+    bool setCheckAllLanguages(bool checkAll);
+
+    /**
+     * The user's languages: the default language, then the preferred languages in
+     * their order, each once, empty codes left out. They are what checkAllLanguages()
+     * checks against; the list does not depend on that switch.
+     * \since 0.2
+     */
+    QStringList userLanguages() const;
+
     /// The words of the ignore list, each once, in ascending (case-sensitive) order.
     QStringList currentIgnoreList() const;
     /**
@@ -102,7 +123,10 @@ public:
     int disableWordErrorCount() const;
 
     /**
-     * Writes the configuration to storage and clears the modified flag.
+     * Writes the values changed since the last restore() or save() to storage and clears
+     * the modified flag; the other keys keep what is stored, which another application
+     * may have written meanwhile. When nothing can be stored (unwritable storage, or a
+     * file that is not a regular file) the flag stays set and a later save() tries again.
      *
      * The ignore list is written under the key of the language it was read for,
      * never over another language's list. When the default language has changed
@@ -110,7 +134,8 @@ public:
      * store again holds the ignore list of the default language.
      */
     void save();
-    /// Reads the configuration from storage; missing or unreadable values take their defaults.
+    /// Reads the configuration from storage; missing or unreadable values take their
+    /// defaults, as every value does when the storage is not a regular file.
     void restore();
 
     /// Whether some value changed since the last save() or setModified(false).

@@ -3,12 +3,20 @@
 #include "wordset_p.h"
 
 #include <QHashFunctions>
-#include <QStringEncoder>
+#include <QStringDecoder>
 
 namespace Orthel
 {
 namespace
 {
+constexpr std::size_t minimumSlots = 64;
+
+quint32 hashOf(QByteArrayView word)
+{
+    const std::size_t hash = qHash(word);
+    return quint32(hash ^ (hash >> 32));
+}
+
 // Most words of a list are lower-case ASCII, their own folding; only the others are folded.
 bool mayFoldDifferently(QByteArrayView word)
 {
@@ -25,7 +33,7 @@ void WordSet::reset(QByteArray storage)
 {
     m_storage = std::move(storage);
     m_entries.clear();
-    m_slots.assign(64, 0);
+    m_slots.assign(minimumSlots, Slot{0, 0});
     m_foldings.clear();
     m_size = 0;
 }
@@ -40,40 +48,56 @@ QByteArrayView WordSet::bytesOf(const Entry &entry) const
     return QByteArrayView(m_storage.constData() + entry.offset, entry.length);
 }
 
-std::size_t WordSet::slotOf(QByteArrayView word, std::size_t hash) const
+std::size_t WordSet::slotOf(QByteArrayView word, quint32 hash) const
 {
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const quint32 index = m_slots[slot];
-        if (index == 0 || bytesOf(m_entries[index - 1]) == word) {
+        const Slot &candidate = m_slots[slot];
+        if (candidate.entry == 0 || (candidate.hash == hash && bytesOf(m_entries[candidate.entry - 1]) == word)) {
             return slot;
         }
     }
 }
 
-void WordSet::grow()
+void WordSet::rehash(std::size_t slots)
 {
-    std::vector<quint32> slots(m_slots.size() * 2, 0);
-    m_slots.swap(slots);
+    std::vector<Slot> old(slots, Slot{0, 0});
+    m_slots.swap(old);
     const std::size_t mask = m_slots.size() - 1;
-    for (quint32 index = 0; index < m_entries.size(); ++index) {
-        std::size_t slot = qHash(bytesOf(m_entries[index])) & mask;
-        while (m_slots[slot] != 0) {
+    for (const Slot &moved : old) {
+        if (moved.entry == 0) {
+            continue;
+        }
+        std::size_t slot = moved.hash & mask;
+        while (m_slots[slot].entry != 0) {
             slot = (slot + 1) & mask;
         }
-        m_slots[slot] = index + 1;
+        m_slots[slot] = moved;
     }
+}
+
+void WordSet::reserve(qsizetype words)
+{
+    std::size_t slots = m_slots.empty() ? minimumSlots : m_slots.size();
+    while (std::size_t(words) * 4 > slots * 3) {
+        slots *= 2;
+    }
+    if (slots != m_slots.size()) {
+        rehash(slots);
+    }
+    m_entries.reserve(std::size_t(words));
 }
 
 bool WordSet::insertEntry(quint32 offset, quint32 length)
 {
     if (m_slots.empty()) {
-        m_slots.assign(64, 0);
+        m_slots.assign(minimumSlots, Slot{0, 0});
     }
     const QByteArrayView word(m_storage.constData() + offset, length);
-    const std::size_t slot = slotOf(word, qHash(word));
-    if (m_slots[slot] != 0) {
-        Entry &entry = m_entries[m_slots[slot] - 1];
+    const quint32 hash = hashOf(word);
+    const std::size_t slot = slotOf(word, hash);
+    if (m_slots[slot].entry != 0) {
+        Entry &entry = m_entries[m_slots[slot].entry - 1];
         if (!entry.removed) {
             return false;
         }
@@ -82,17 +106,17 @@ bool WordSet::insertEntry(quint32 offset, quint32 length)
         return true;
     }
     m_entries.push_back(Entry{offset, length, false});
-    m_slots[slot] = quint32(m_entries.size());
+    m_slots[slot] = Slot{quint32(m_entries.size()), hash};
     ++m_size;
     if (mayFoldDifferently(word)) {
-        const QString text = QString::fromUtf8(word);
+        const QString text = WordSet::decoded(word);
         const QString folded = fullCaseFolding(text);
         if (folded != text) {
             m_foldings.insert(folded, quint32(m_entries.size() - 1));
         }
     }
-    if (m_entries.size() * 2 > m_slots.size()) {
-        grow();
+    if (m_entries.size() * 4 > m_slots.size() * 3) {
+        rehash(m_slots.size() * 2);
     }
     return true;
 }
@@ -124,7 +148,7 @@ bool WordSet::remove(const QString &word)
         return false;
     }
     const QByteArray bytes = word.toUtf8();
-    const quint32 index = m_slots[slotOf(bytes, qHash(QByteArrayView(bytes)))];
+    const quint32 index = m_slots[slotOf(bytes, hashOf(bytes))].entry;
     if (index == 0 || m_entries[index - 1].removed) {
         return false;
     }
@@ -139,7 +163,7 @@ bool WordSet::containsUtf8(QByteArrayView word) const
     if (m_slots.empty()) {
         return false;
     }
-    const quint32 index = m_slots[slotOf(word, qHash(word))];
+    const quint32 index = m_slots[slotOf(word, hashOf(word))].entry;
     return index != 0 && !m_entries[index - 1].removed;
 }
 
@@ -157,7 +181,7 @@ QStringList WordSet::wordsFoldingTo(const QString &folded) const
     for (auto it = m_foldings.constFind(folded); it != m_foldings.cend() && it.key() == folded; ++it) {
         const Entry &entry = m_entries[*it];
         if (!entry.removed) {
-            words.append(QString::fromUtf8(bytesOf(entry)));
+            words.append(WordSet::decoded(bytesOf(entry)));
         }
     }
     return words;
@@ -169,7 +193,7 @@ QStringList WordSet::toList() const
     words.reserve(m_size);
     for (const Entry &entry : m_entries) {
         if (!entry.removed) {
-            words.append(QString::fromUtf8(bytesOf(entry)));
+            words.append(WordSet::decoded(bytesOf(entry)));
         }
     }
     return words;
@@ -183,6 +207,18 @@ qsizetype WordSet::size() const
 bool WordSet::isEmpty() const
 {
     return m_size == 0;
+}
+
+QString WordSet::decoded(QByteArrayView utf8, bool *valid)
+{
+    // A word may start with U+FEFF (a line of its own that starts with a byte order mark):
+    // it is part of the word, as its bytes are, and not dropped as the text's mark.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(utf8);
+    if (valid) {
+        *valid = !decoder.hasError();
+    }
+    return text;
 }
 
 QString WordSet::fullCaseFolding(QStringView text)

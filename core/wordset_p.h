@@ -36,6 +36,9 @@ public:
     /// Appends @p bytes to storage() (as a file grows) and returns where they start.
     qsizetype appendToStorage(QByteArrayView bytes);
 
+    /// Makes room for @p words words in all, so that reading a list rehashes nothing.
+    void reserve(qsizetype words);
+
     /// Adds the word that is bytes [@p offset, @p offset + @p length) of storage(), valid UTF-8; false if it was there.
     bool insertStored(qsizetype offset, qsizetype length);
 
@@ -57,6 +60,9 @@ public:
     qsizetype size() const;
     bool isEmpty() const;
 
+    /// The text of the UTF-8 @p utf8, a leading U+FEFF included; @p valid tells whether it was valid UTF-8.
+    static QString decoded(QByteArrayView utf8, bool *valid = nullptr);
+
     /**
      * The full case folding of @p text, code point by code point: what Unicode compares
      * case-insensitively, so that "STRASSE" folds like "straße" and "İ" like "i̇"
@@ -68,19 +74,26 @@ private:
     struct Entry
     {
         quint32 offset;
-        quint32 length;
-        bool removed;
+        quint32 length : 31;
+        quint32 removed : 1;
+    };
+    struct Slot
+    {
+        // Entry index + 1; 0 for an empty slot.
+        quint32 entry;
+        // The word's hash, so that probing and growing seldom touch the words themselves.
+        quint32 hash;
     };
     // The slot that holds @p word's entry, or the empty slot where it would go.
-    std::size_t slotOf(QByteArrayView word, std::size_t hash) const;
+    std::size_t slotOf(QByteArrayView word, quint32 hash) const;
     QByteArrayView bytesOf(const Entry &entry) const;
     bool insertEntry(quint32 offset, quint32 length);
-    void grow();
+    void rehash(std::size_t slots);
 
     QByteArray m_storage;
     std::vector<Entry> m_entries;
-    // Open addressing: entry index + 1, 0 for an empty slot; never more than half full.
-    std::vector<quint32> m_slots;
+    // Open addressing with linear probing, at most three quarters full.
+    std::vector<Slot> m_slots;
     // Only the words that are not their own folding (capitals, ß, final sigma, ...), by folding.
     QMultiHash<QString, quint32> m_foldings;
     qsizetype m_size = 0;

@@ -3,6 +3,7 @@
 #include "highlighter.h"
 
 #include "asyoutypecontroller.h"
+#include "languagecache.h"
 #include "logging.h"
 #include "speller.h"
 
@@ -166,6 +167,17 @@ void Highlighter::ignoreWord(const QString &word)
 QStringList Highlighter::suggestionsForWord(const QString &word, int max)
 {
     return d->suggestions(word, max);
+}
+
+QString Highlighter::languageAt(const QTextCursor &cursor) const
+{
+    if (const auto *cache = dynamic_cast<const LanguageCache *>(cursor.block().userData())) {
+        const QString language = cache->languageAt(cursor.positionInBlock());
+        if (!language.isEmpty()) {
+            return language;
+        }
+    }
+    return currentLanguage();
 }
 
 QStringList Highlighter::suggestionsForWord(const QString &word, const QTextCursor &cursor, int max)

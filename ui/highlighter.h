@@ -74,6 +74,13 @@ public:
      */
     QString currentLanguage() const;
 
+    /**
+     * The language the sentence at @p cursor was checked in: the one detected for it when
+     * its paragraph has been highlighted with language detection, otherwise currentLanguage().
+     * For showing the language where the user is writing.
+     */
+    QString languageAt(const QTextCursor &cursor) const;
+
     /// Whether misspelled words are underlined (true after construction).
     bool isActive() const;
 

@@ -27,11 +27,16 @@ QString catalogPath(const QString &languageDir)
     const QString path = QLatin1String("assets:/share/") + relativePath;
 #else
     // The user's and the system's data directories come first, so that a catalog
-    // there overrides the one installed with the library, which only the installed
-    // library itself reads.
+    // there overrides the one that came with the library: the installed library reads
+    // the installed catalogs, the build tree's library those built beside it.
     QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, relativePath);
-    if (path.isEmpty() && Orthel::isInstalledCopy(reinterpret_cast<const void *>(&catalogPath), QStringLiteral(ORTHEL_INSTALL_FULL_LIBDIR))) {
-        path = QLatin1String(ORTHEL_INSTALL_FULL_DATADIR "/") + relativePath;
+    if (path.isEmpty()) {
+        const auto *self = reinterpret_cast<const void *>(&catalogPath);
+        if (Orthel::isInstalledCopy(self, QStringLiteral(ORTHEL_INSTALL_FULL_LIBDIR))) {
+            path = QLatin1String(ORTHEL_INSTALL_FULL_DATADIR "/") + relativePath;
+        } else if (Orthel::isInstalledCopy(self, QStringLiteral(ORTHEL_BUILD_LIBDIR))) {
+            path = QLatin1String(ORTHEL_BUILD_DATADIR "/") + relativePath;
+        }
     }
 #endif
     return QFileInfo(path).isFile() ? path : QString();

@@ -55,30 +55,70 @@ private Q_SLOTS:
         QVERIFY(settings->backgroundCheckerEnabled());
         QVERIFY(!settings->checkerEnabledByDefault());
         QVERIFY(settings->autodetectLanguage());
+        QVERIFY(!settings->checkAllLanguages());
         QCOMPARE(settings->disablePercentageWordError(), 90);
         QCOMPARE(settings->disableWordErrorCount(), 100);
         QCOMPARE(settings->currentIgnoreList(), sorted(Orthel::Settings::defaultIgnoreList()));
         QVERIFY(!settings->modified());
     }
 
-    // Also runs before init() has cleared anything: the very first save of a user.
-    void firstSave_writesExactlyTheKeysInIniFormat()
+    // Also runs before init() has cleared anything: the very first saves of a user. Only
+    // what the user changed is written, so that the defaults of a later version apply
+    // to everything else.
+    void firstSave_writesOnlyTheChangedKeysInIniFormat()
     {
         store()->save();
         const QString expectedPath = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/NUVO/Orthel.conf");
         QCOMPARE(storage().fileName(), expectedPath);
+        QVERIFY(QSettings(expectedPath, QSettings::IniFormat).allKeys().isEmpty());
 
+        QVERIFY(store()->setCheckUppercase(false));
+        QVERIFY(store()->addWordToIgnore(QStringLiteral("Orthelish")));
+        store()->save();
+        QVERIFY(!store()->modified());
         const QSettings file(expectedPath, QSettings::IniFormat);
         const QString ignoreKey = QStringLiteral("ignore_") + QLocale::system().name();
-        const QStringList keys{QStringLiteral("autodetectLanguage"), QStringLiteral("backgroundCheckerEnabled"), QStringLiteral("checkUppercase"),
-            QStringLiteral("checkerEnabledByDefault"), QStringLiteral("defaultClient"), QStringLiteral("defaultLanguage"), ignoreKey,
-            QStringLiteral("preferredLanguages"), QStringLiteral("skipRunTogether")};
-        QCOMPARE(sorted(file.allKeys()), sorted(keys));
-        QCOMPARE(file.value(QStringLiteral("defaultLanguage")).toString(), QLocale::system().name());
-        QCOMPARE(file.value(QStringLiteral("checkUppercase")).toBool(), true);
-        QCOMPARE(file.value(QStringLiteral("checkerEnabledByDefault")).toBool(), false);
+        QCOMPARE(sorted(file.allKeys()), sorted({QStringLiteral("checkUppercase"), ignoreKey}));
+        QCOMPARE(file.value(QStringLiteral("checkUppercase")).toBool(), false);
         QCOMPARE(file.value(ignoreKey).toStringList(), store()->currentIgnoreList());
-        QCOMPARE(file.value(ignoreKey).toStringList().size(), 15);
+        QCOMPARE(file.value(ignoreKey).toStringList().size(), 16);
+    }
+
+    // Two applications of the user save one after the other: the later one writes back
+    // only what it changed itself, never the values it read at start over the other's.
+    void save_keepsWhatAnotherApplicationStoredMeanwhile()
+    {
+        Orthel::SettingsImpl *settings = store();
+        QVERIFY(settings->setDefaultLanguage(QStringLiteral("fr_FR")));
+        settings->save();
+        settings->restore();
+
+        // The other application, after this one has read the configuration.
+        {
+            QSettings other = storage();
+            other.setValue(QStringLiteral("defaultLanguage"), QStringLiteral("de_DE"));
+            other.setValue(QStringLiteral("autodetectLanguage"), false);
+            other.setValue(QStringLiteral("preferredLanguages"), QStringList{QStringLiteral("de_DE"), QStringLiteral("en_US")});
+        }
+        QVERIFY(settings->setSkipRunTogether(false));
+        settings->save();
+
+        const QSettings stored = storage();
+        QCOMPARE(stored.value(QStringLiteral("defaultLanguage")).toString(), QStringLiteral("de_DE"));
+        QCOMPARE(stored.value(QStringLiteral("autodetectLanguage")).toBool(), false);
+        QCOMPARE(stored.value(QStringLiteral("preferredLanguages")).toStringList(), (QStringList{QStringLiteral("de_DE"), QStringLiteral("en_US")}));
+        QCOMPARE(stored.value(QStringLiteral("skipRunTogether")).toBool(), false);
+        QVERIFY(!settings->modified());
+
+        // Saved once, a value counts as changed again only when it is set again.
+        {
+            QSettings other = storage();
+            other.setValue(QStringLiteral("skipRunTogether"), true);
+        }
+        QVERIFY(settings->setCheckerEnabledByDefault(true));
+        settings->save();
+        QCOMPARE(storage().value(QStringLiteral("skipRunTogether")).toBool(), true);
+        QCOMPARE(storage().value(QStringLiteral("checkerEnabledByDefault")).toBool(), true);
     }
 
     void init()
@@ -105,6 +145,7 @@ private Q_SLOTS:
         QCOMPARE(Orthel::Settings::defaultBackgroundCheckerEnabled(), true);
         QCOMPARE(Orthel::Settings::defaultCheckerEnabledByDefault(), false);
         QCOMPARE(Orthel::Settings::defauktSkipRunTogether(), true);
+        QCOMPARE(Orthel::Settings::defaultCheckAllLanguages(), false);
         QCOMPARE(Orthel::Settings::defaultDefaultLanguage(), QLocale::system().name());
         QVERIFY(Orthel::Settings::defaultPreferredLanguages().isEmpty());
     }
@@ -118,6 +159,7 @@ private Q_SLOTS:
         QTest::newRow("skipRunTogether") << &Orthel::SettingsImpl::skipRunTogether << &Orthel::SettingsImpl::setSkipRunTogether;
         QTest::newRow("checkerEnabledByDefault") << &Orthel::SettingsImpl::checkerEnabledByDefault << &Orthel::SettingsImpl::setCheckerEnabledByDefault;
         QTest::newRow("backgroundCheckerEnabled") << &Orthel::SettingsImpl::backgroundCheckerEnabled << &Orthel::SettingsImpl::setBackgroundCheckerEnabled;
+        QTest::newRow("checkAllLanguages") << &Orthel::SettingsImpl::checkAllLanguages << &Orthel::SettingsImpl::setCheckAllLanguages;
     }
 
     void flagSetters()
@@ -139,6 +181,49 @@ private Q_SLOTS:
         QVERIFY(!settings->modified());
         settings->restore();
         QCOMPARE((settings->*getter)(), !initial);
+    }
+
+    // Stored under a key of its own, read back as any other switch, and off without it.
+    void checkAllLanguages_storedUnderItsKey()
+    {
+        Orthel::SettingsImpl *settings = store();
+        QVERIFY(!settings->checkAllLanguages());
+        QVERIFY(settings->setCheckAllLanguages(true));
+        settings->save();
+        QCOMPARE(storage().value(QStringLiteral("checkAllLanguages")).toBool(), true);
+        storage().setValue(QStringLiteral("checkAllLanguages"), QStringLiteral("false"));
+        settings->restore();
+        QVERIFY(!settings->checkAllLanguages());
+        storage().remove(QStringLiteral("checkAllLanguages"));
+        storage().setValue(QStringLiteral("checkAllLanguages"), QStringLiteral("true"));
+        settings->restore();
+        QVERIFY(settings->checkAllLanguages());
+    }
+
+    void userLanguages_data()
+    {
+        QTest::addColumn<QString>("defaultLanguage");
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QStringList>("expected");
+        const QString en = QStringLiteral("en_US");
+        const QString de = QStringLiteral("de_DE");
+        const QString fr = QStringLiteral("fr_FR");
+        QTest::newRow("default only") << en << QStringList() << QStringList{en};
+        QTest::newRow("default first, preferred in order") << en << QStringList{fr, de} << QStringList{en, fr, de};
+        QTest::newRow("default among the preferred") << de << QStringList{fr, de, en} << QStringList{de, fr, en};
+        QTest::newRow("duplicates and empty codes") << en << QStringList{de, QString(), de, en} << QStringList{en, de};
+        QTest::newRow("empty default") << QString() << QStringList{fr} << QStringList{fr};
+    }
+
+    void userLanguages()
+    {
+        QFETCH(QString, defaultLanguage);
+        QFETCH(QStringList, preferred);
+        QFETCH(QStringList, expected);
+        storage().setValue(QStringLiteral("defaultLanguage"), defaultLanguage);
+        storage().setValue(QStringLiteral("preferredLanguages"), preferred);
+        store()->restore();
+        QCOMPARE(store()->userLanguages(), expected);
     }
 
     void setDefaultLanguage_validatesAndNotifies()
@@ -231,13 +316,14 @@ private Q_SLOTS:
         Orthel::SettingsImpl *settings = store();
         const QString key = QStringLiteral("ignore_") + settings->defaultLanguage();
         if (stored) {
+            QVERIFY(settings->addWordToIgnore(QStringLiteral("stored")));
             settings->save();
             QVERIFY(storage().contains(key));
         }
         settings->setCurrentIgnoreList({});
         settings->save();
         QVERIFY(!storage().contains(key));
-        QVERIFY(storage().contains(QStringLiteral("defaultLanguage")));
+        QVERIFY(!storage().contains(QStringLiteral("defaultLanguage")));
         settings->restore();
         QCOMPARE(settings->currentIgnoreList(), sorted(Orthel::Settings::defaultIgnoreList()));
     }

@@ -47,6 +47,34 @@ private:
 };
 }
 
+namespace
+{
+struct Decoded
+{
+    QString text;
+    QStringConverter::Encoding encoding;
+    bool invalid;
+};
+
+Decoded readAll(const QByteArray &bytes, qint64 chunk)
+{
+    ChunkedDevice device(bytes, chunk);
+    InputReader reader(&device);
+    Decoded decoded;
+    for (QString piece = reader.nextPiece(); !piece.isNull(); piece = reader.nextPiece()) {
+        FUZZ_CHECK(!piece.isEmpty());
+        // No piece ends between the halves of a surrogate pair.
+        FUZZ_CHECK(!piece.back().isHighSurrogate());
+        decoded.text += piece;
+    }
+    FUZZ_CHECK(reader.bytesRead() == bytes.size());
+    FUZZ_CHECK(reader.readError().isEmpty());
+    decoded.encoding = reader.encoding();
+    decoded.invalid = reader.hadInvalidText();
+    return decoded;
+}
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzInput input(data, size);
@@ -55,25 +83,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qint64 chunk = 1 + input.word() % 512;
     const QByteArray bytes = input.rest();
 
-    QStringDecoder whole(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString expected = whole(bytes);
-    if (expected.startsWith(QChar(0xFEFF))) {
-        expected.remove(0, 1);
+    const Decoded decoded = readAll(bytes, chunk);
+    if (decoded.encoding == QStringConverter::Utf8) {
+        QStringDecoder whole(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        QString expected = whole(bytes);
+        if (expected.startsWith(QChar(0xFEFF))) {
+            expected.remove(0, 1);
+        }
+        // Nothing is lost, nothing added: the pieces are the decoded input, mark dropped.
+        FUZZ_CHECK(decoded.text == expected);
+        FUZZ_CHECK(decoded.invalid == whole.hasError());
+    } else {
+        // UTF-16 and UTF-32: the same text whatever the reads, and no lone surrogate left.
+        const Decoded inOneRead = readAll(bytes, qMax<qint64>(1, bytes.size()));
+        FUZZ_CHECK(decoded.encoding == inOneRead.encoding);
+        FUZZ_CHECK(decoded.text == inOneRead.text);
+        FUZZ_CHECK(decoded.invalid == inOneRead.invalid);
+        FUZZ_CHECK(decoded.text.isValidUtf16());
     }
-
-    ChunkedDevice device(bytes, chunk);
-    InputReader reader(&device);
-    QString joined;
-    for (QString piece = reader.nextPiece(); !piece.isNull(); piece = reader.nextPiece()) {
-        FUZZ_CHECK(!piece.isEmpty());
-        // No piece ends between the halves of a surrogate pair.
-        FUZZ_CHECK(!piece.back().isHighSurrogate());
-        joined += piece;
-    }
-    // Nothing is lost, nothing added: the pieces are the decoded input, mark dropped.
-    FUZZ_CHECK(joined == expected);
-    FUZZ_CHECK(reader.hadInvalidUtf8() == whole.hasError());
-    FUZZ_CHECK(reader.bytesRead() == bytes.size());
-    FUZZ_CHECK(reader.readError().isEmpty());
     return 0;
 }

@@ -148,6 +148,51 @@ def orthelcheck_input():
     seed('invalid', 2, b'ok \xff\xfe \xc3 \xed\xa0\x80 cut\xe2\x82')
     seed('nul-and-controls', 5, b'a\x00b\x01c\x1b[0m\r\n')
     seed('paragraphs', 7, 'Größe.\n\nNächste \U0001F600 Zeile\n'.encode())
+    seed('utf16le-bom', 3, '\ufeffthe kat\n'.encode('utf-16-le'))
+    seed('utf32be-no-bom', 5, 'the kat\n'.encode('utf-32-be'))
+    seed('utf16le-lone-surrogate', 1, b'\xff\xfea\x00\x00\xd8 \x00\x3d\xd8\x00\xde\x00')
+
+
+def orthelcheck_arguments():
+    def seed(name, arguments):
+        write('fuzz_orthelcheck_arguments', name, b'\0'.join(arguments))
+
+    seed('language-and-files', [b'-l', b'en_US', b'--detect', b'a.txt', b'-', b'caf\xe9.txt'])
+    seed('suggest-forms', [b'--suggest', b'--suggest=3', b'--json', b'--', b'--suggest'])
+    seed('conflicts', [b'--detect', b'--no-detect', b'--list', b'--guess'])
+    seed('help', [b'--backend', b'Hunspell', b'-h', b'--version'])
+    seed('bad-values', [b'--suggest=-1', b'--language=', b'--backend', b'-x', b'--frobnicate'])
+
+
+def personal_dictionary():
+    ADD, REMOVE, REMOVE_READ = 0, 1, 3
+
+    def seed(name, flags, word, file):
+        write('fuzz_personaldictionary', name, bytes([flags]) + short_text(word) + file)
+
+    seed('add-plain', ADD, 'gamma', b'alpha\nbeta\n')
+    seed('add-hand-written', ADD, 'Größe', b'\xef\xbb\xbf  alpha\r\n\r\n\tbeta \r\nbad\xff\r\ngamma')
+    seed('add-bom-line-after-blank', ADD, 'y', b'\n\xef\xbb\xbfx\n')
+    seed('add-unstorable', ADD, 'two words\n', b'alpha\n')
+    seed('add-to-empty', ADD, '\U00010437x', b'')
+    seed('remove-first-with-bom', REMOVE_READ, '', b'\xef\xbb\xbfalpha\nbeta\n')
+    seed('remove-before-bom-line', REMOVE, 'a', b'a\n\xef\xbb\xbfb\n')
+    seed('remove-duplicates', REMOVE, 'a', b'a\r\nb\r\n a \r\n')
+    seed('remove-invalid', REMOVE, 'bad', b'bad\xff\nbad\n\x00\n')
+
+
+def settings():
+    def seed(name, change, text):
+        write('fuzz_settings', name, bytes([change]) + text)
+
+    seed('saved', 0, b'[General]\nautodetectLanguage=false\ncheckUppercase=true\ndefaultClient=Hunspell\n'
+         b'defaultLanguage=de_DE\nignore_de_DE=KDE, Qt\npreferredLanguages=de_DE, en_US\nskipRunTogether=true\n')
+    seed('wrong-types', 1, b'[General]\ncheckUppercase=@Rect(1 2 3 4)\nautodetectLanguage=maybe\n'
+         b'Orthel_AsYouTypeDisablePercentage=lots\npreferredLanguages=@Size(5 6)\ndefaultLanguage=@Point(7 8)\n')
+    seed('escapes-and-groups', 2, b'[General]\ndefaultLanguage=a/b\nignore_a/b="x, y", \\x41\n[ignore_a]\nb=z\n[%General]\nskipRunTogether=0\n')
+    seed('empty-language', 3, b'[General]\ndefaultLanguage=\nignore_=bare\n')
+    seed('binary', 0, bytes(range(256)) * 2)
+    seed('broken-sections', 1, b'[General\ncheckUppercase=\\\n[\n=\\\n\xff\xfe[x]]\n')
 
 
 if __name__ == '__main__':
@@ -157,3 +202,6 @@ if __name__ == '__main__':
     affix_engines()
     aspell()
     orthelcheck_input()
+    orthelcheck_arguments()
+    personal_dictionary()
+    settings()

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
+#include "orthelcheckrun.h"
 #include "test-config.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,45 +16,16 @@
 
 namespace
 {
-struct Run
-{
-    int exitCode = -1;
-    QByteArrayList out;
-    QByteArray err;
-};
-
-const QString testLayout = QStringLiteral(ORTHEL_TEST_PLUGIN_ROOT "/orthelcheck");
-
 QString fixture(const char *name)
 {
     return QStringLiteral(ORTHEL_TEST_DATA_DIR "/orthelcheck/") + QLatin1String(name);
 }
 
-// Runs orthel-check with @p arguments, feeding @p input on standard input, with the
-// backends below @p pluginPath.
-Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray(), const QString &pluginPath = testLayout)
+OrthelCheckRun runTool(const QStringList &arguments, const QByteArray &input = QByteArray(), const QString &pluginPath = QString())
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), pluginPath);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ORTHEL_BINARY_DIR "/bin/orthel-check"), arguments);
-    Run run;
-    if (!process.waitForStarted()) {
-        return run;
-    }
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput().split('\n');
-    if (run.out.constLast().isEmpty()) {
-        run.out.removeLast();
-    }
-    run.err = process.readAllStandardError();
-    return run;
+    OrthelCheckSetup setup;
+    setup.pluginPath = pluginPath;
+    return runOrthelCheck(arguments, input, setup);
 }
 
 QByteArray name(const QString &path)
@@ -110,7 +81,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, input);
         QFETCH(QByteArrayList, expected);
         QFETCH(int, exitCode);
-        const Run run = runTool(arguments, input);
+        const OrthelCheckRun run = runTool(arguments, input);
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.out, expected);
         QCOMPARE(run.exitCode, exitCode);
@@ -118,7 +89,7 @@ private Q_SLOTS:
 
     void json_oneObjectPerLine()
     {
-        const Run run = runTool({QStringLiteral("--json"), QStringLiteral("--suggest=1"), QStringLiteral("-l"), QStringLiteral("en_US")},
+        const OrthelCheckRun run = runTool({QStringLiteral("--json"), QStringLiteral("--suggest=1"), QStringLiteral("-l"), QStringLiteral("en_US")},
             QByteArray("A \xf0\x9f\x98\x80 kat \"and\"\nteh"));
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out.size(), 3);
@@ -155,7 +126,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("kat");
         file.close();
-        const Run run = runTool({QStringLiteral("--json"), QStringLiteral("-l"), QStringLiteral("en_US"), path});
+        const OrthelCheckRun run = runTool({QStringLiteral("--json"), QStringLiteral("-l"), QStringLiteral("en_US"), path});
         QCOMPARE(run.out.size(), 1);
         const QJsonDocument document = QJsonDocument::fromJson(run.out.constFirst());
         QCOMPARE(document.object().value(QLatin1String("file")).toString(), path);
@@ -194,16 +165,38 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, message);
         QFETCH(int, outputLines);
-        const Run run = runTool(arguments);
+        const OrthelCheckRun run = runTool(arguments);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.err, message + '\n');
         QCOMPARE(run.out.size(), outputLines);
     }
 
+    // A dictionary that is listed but cannot be loaded: the message names the language asked
+    // for and every backend tried, in the order tried, with its reason.
+    void language_failedLoadsNamed_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("--language") << QStringList{QStringLiteral("-l"), QStringLiteral("da_DK")}
+                                    << QByteArray("orthel-check: no dictionary for da_DK (tried First: no speller; Second: no speller)\n");
+        QTest::newRow("--language and --backend") << QStringList{QStringLiteral("-l"), QStringLiteral("da_DK"), QStringLiteral("--backend"),
+            QStringLiteral("Second")} << QByteArray("orthel-check: no dictionary for da_DK (tried Second: no speller)\n");
+    }
+
+    void language_failedLoadsNamed()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, message);
+        const OrthelCheckRun run = runTool(arguments, QByteArray("tekst\n"), QStringLiteral(ORTHEL_TEST_PLUGIN_ROOT "/orthelcheck-broken"));
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.endsWith(message), run.err.constData());
+        QCOMPARE(run.out, QByteArrayList());
+    }
+
     void invalidUtf8_reportedOnceAndChecked()
     {
         const QString path = fixture("invalid-utf8.txt");
-        const Run run = runTool({QStringLiteral("-l"), QStringLiteral("en_US"), path, path});
+        const OrthelCheckRun run = runTool({QStringLiteral("-l"), QStringLiteral("en_US"), path, path});
         QCOMPARE(run.exitCode, 1);
         const QByteArray message = "orthel-check: " + name(path) + ": not valid UTF-8; checked with U+FFFD in place of the invalid bytes\n";
         QCOMPARE(run.err, message + message);
@@ -214,7 +207,7 @@ private Q_SLOTS:
 
     void list_dictionariesAndBackends()
     {
-        const Run run = runTool({QStringLiteral("--list")});
+        const OrthelCheckRun run = runTool({QStringLiteral("--list")});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out.size(), 6);
         QCOMPARE(run.out.at(0), QByteArray("Dictionaries:"));
@@ -228,7 +221,7 @@ private Q_SLOTS:
 
     void backend_checksWithTheNamedBackend()
     {
-        const Run run
+        const OrthelCheckRun run
             = runTool({QStringLiteral("--backend"), QStringLiteral("English"), QStringLiteral("-l"), QStringLiteral("en_US")}, QByteArray("the kat\n"));
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QByteArrayList{"<stdin>:1:5: kat"});
@@ -236,7 +229,7 @@ private Q_SLOTS:
 
     void guess_oneLanguagePerLine()
     {
-        const Run run = runTool({QStringLiteral("--guess")}, QByteArray("Das Haus ist alt und gross.\n\nthe cat sat on a mat.\r\n"));
+        const OrthelCheckRun run = runTool({QStringLiteral("--guess")}, QByteArray("Das Haus ist alt und gross.\n\nthe cat sat on a mat.\r\n"));
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, (QByteArrayList{"de_DE", "", "en_US"}));
     }
@@ -245,7 +238,7 @@ private Q_SLOTS:
     void longLine_columnsAcrossPieces()
     {
         const QByteArray line = QByteArray("a ").repeated(3 << 20) + "kat teh\n";
-        const Run run = runTool({QStringLiteral("-l"), QStringLiteral("en_US")}, line + "kat\n");
+        const OrthelCheckRun run = runTool({QStringLiteral("-l"), QStringLiteral("en_US")}, line + "kat\n");
         QCOMPARE(run.out,
             (QByteArrayList{
                 "<stdin>:1:" + QByteArray::number((6 << 20) + 1) + ": kat", "<stdin>:1:" + QByteArray::number((6 << 20) + 5) + ": teh", "<stdin>:2:1: kat"}));
@@ -284,7 +277,7 @@ private Q_SLOTS:
         }
         file.close();
 
-        const Run run = runTool({QStringLiteral("-l"), QStringLiteral("en_US"), path});
+        const OrthelCheckRun run = runTool({QStringLiteral("-l"), QStringLiteral("en_US"), path});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, expected);
         rusage usage{};
@@ -305,8 +298,9 @@ private Q_SLOTS:
             QSKIP("needs the en_US and de_DE Hunspell dictionaries");
         }
         const QString sample = QStringLiteral(ORTHEL_SOURCE_DIR "/examples/sample.txt");
-        const Run run = runTool({QStringLiteral("--language"), QStringLiteral("en_US"), QStringLiteral("--detect"), QStringLiteral("--json"), sample},
-            QByteArray(), QStringLiteral(ORTHEL_BUILD_PLUGIN_DIR));
+        const OrthelCheckRun run
+            = runTool({QStringLiteral("--language"), QStringLiteral("en_US"), QStringLiteral("--detect"), QStringLiteral("--json"), sample}, QByteArray(),
+                QStringLiteral(ORTHEL_BUILD_PLUGIN_DIR));
         QCOMPARE(run.exitCode, 1);
         QStringList found;
         for (const QByteArray &line : run.out) {

@@ -8,8 +8,8 @@
 //
 //   translationprobe <before-app|after-app|worker-thread> [<locale to switch to>]
 //
-// Output: "== <checkpoint>" lines, each followed by "catalog <path below XDG_DATA_HOME>"
-// lines in installation order and a "text <translation of the form's caption>" line;
+// Output: "== <checkpoint>" lines, each followed by "catalog <path below XDG_DATA_HOME,
+// or absolute when elsewhere>" lines in installation order and a "text <translation of the form's caption>" line;
 // "warning <message>" for every warning Qt wrote.
 
 #include <QCoreApplication>
@@ -53,7 +53,8 @@ void checkpoint(const QString &name)
     const QDir dataHome(qEnvironmentVariable("XDG_DATA_HOME"));
     const auto translators = QCoreApplication::instance()->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
     for (const QTranslator *translator : translators) {
-        printLine(QLatin1String("catalog ") + dataHome.relativeFilePath(translator->filePath()));
+        const QString path = translator->filePath();
+        printLine(QLatin1String("catalog ") + (path.startsWith(dataHome.path()) ? dataHome.relativeFilePath(path) : path));
     }
     printLine(QLatin1String("text ") + QCoreApplication::translate("OrthelUi", "Unknown word:"));
 }

@@ -119,7 +119,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("corrupt");
         QTest::addColumn<QStringList>("installed");
 
-        QTest::newRow("nothing present") << QStringLiteral("de_DE.UTF-8") << QStringList() << QStringList() << QStringList();
+        QTest::newRow("nothing present") << QStringLiteral("it_IT.UTF-8") << QStringList() << QStringList() << QStringList();
         QTest::newRow("full name wins over the bare language")
             << QStringLiteral("de_AT.UTF-8") << QStringList{QStringLiteral("de_AT"), QStringLiteral("de-AT"), QStringLiteral("de")} << QStringList()
             << QStringList{QStringLiteral("de_AT")};
@@ -160,6 +160,34 @@ private Q_SLOTS:
         const ProbeResult result = runProbe(locale, catalogs, {QStringLiteral("before-app")});
         QCOMPARE(result.warnings, QStringList());
         QCOMPARE(result.catalogs.value(QStringLiteral("startup")), catalogsIn(installed));
+    }
+
+    // Run from the build tree, the library finds the catalogs built beside it when
+    // the data directories have none; a catalog there still wins.
+    void buildTreeCatalogs_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("inDataHome");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("German, only built") << QStringLiteral("de_DE.UTF-8") << false << QStringLiteral("Unbekanntes Wort:");
+        QTest::newRow("French, only built") << QStringLiteral("fr_FR.UTF-8") << false << QStringLiteral("Mot inconnu\u00a0:");
+        QTest::newRow("German, also in the data directory") << QStringLiteral("de_DE.UTF-8") << true << QStringLiteral("Unbekanntes Wort:");
+    }
+
+    void buildTreeCatalogs()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, inDataHome);
+        QFETCH(QString, text);
+        QMap<QString, QString> catalogs;
+        if (inDataHome) {
+            catalogs.insert(QStringLiteral("de"), builtGermanCatalog);
+        }
+        const ProbeResult result = runProbe(locale, catalogs, {QStringLiteral("before-app")});
+        QCOMPARE(result.warnings, QStringList());
+        const QString built = locale.startsWith(QLatin1String("de")) ? builtGermanCatalog : builtFrenchCatalog;
+        QCOMPARE(result.catalogs.value(QStringLiteral("startup")), inDataHome ? catalogsIn({QStringLiteral("de")}) : QStringList{built});
+        QCOMPARE(result.texts.value(QStringLiteral("startup")), text);
     }
 
     // The library may be loaded before the application object exists (the usual case

@@ -8,12 +8,21 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orthel-editor"));
+    // Orthel installs its own catalog; Qt's translate the standard buttons ("Cancel")
+    // and the edit's actions (Undo, Copy, Paste) in Orthel's dialogs and menus.
+    QTranslator qtCatalog;
+    if (qtCatalog.load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qtCatalog);
+    }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A text editor with as-you-type spell checking."));

@@ -39,7 +39,9 @@ MainWindow::MainWindow()
     quitAction->setShortcut(QKeySequence::Quit);
 
     m_toolsMenu = menuBar()->addMenu(tr("&Tools"));
-    QAction *asYouType = m_toolsMenu->addAction(tr("Check Spelling as You &Type"));
+    // Mnemonics are unique within each menu: a repeated one only moves between its
+    // entries, and one press too many would switch checking off.
+    QAction *asYouType = m_toolsMenu->addAction(tr("Check Spelling as &You Type"));
     asYouType->setCheckable(true);
     asYouType->setChecked(m_highlighter->isActive());
     connect(asYouType, &QAction::toggled, m_highlighter, &Orthel::Highlighter::setActive);
@@ -54,9 +56,11 @@ MainWindow::MainWindow()
         const QSignalBlocker blocker(asYouType);
         asYouType->setChecked(m_highlighter->isActive());
     });
-    // The highlighter follows the language of each sentence it checks.
+    // The label names the language of the sentence at the caret, as the highlighter
+    // detected it. A paragraph's languages are known once it has been highlighted, which
+    // happens within the document change, so the label is updated after it.
     connect(m_editor, &QTextEdit::cursorPositionChanged, this, &MainWindow::updateLanguage);
-    connect(m_editor->document(), &QTextDocument::contentsChanged, this, &MainWindow::updateLanguage);
+    connect(m_editor->document(), &QTextDocument::contentsChange, this, &MainWindow::updateLanguage, Qt::QueuedConnection);
     updateLanguage();
 
     setWindowTitle(tr("Orthel Editor"));
@@ -78,6 +82,11 @@ bool MainWindow::openFile(const QString &path)
 QTextEdit *MainWindow::editor() const
 {
     return m_editor;
+}
+
+QLabel *MainWindow::languageLabel() const
+{
+    return m_languageLabel;
 }
 
 QMenu *MainWindow::toolsMenu() const
@@ -130,7 +139,7 @@ void MainWindow::updateLanguage()
         m_languageLabel->setText(tr("No dictionary"));
         return;
     }
-    const QString code = m_highlighter->currentLanguage();
+    const QString code = m_highlighter->languageAt(m_editor->textCursor());
     const Orthel::Loader *loader = Orthel::Loader::openLoader();
     const QString name = loader ? loader->languageNameForCode(code) : QString();
     m_languageLabel->setText(name.isEmpty() ? code : name);

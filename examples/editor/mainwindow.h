@@ -16,8 +16,8 @@ class Highlighter;
 }
 
 // An editor window: a text edit with as-you-type checking, File > Open, and a Tools menu
-// for the spelling commands (as-you-type checking, the spell-check dialog). The status bar shows what the highlighter announces and the
-// language the words are checked in.
+// for the spelling commands (as-you-type checking, the spell-check dialog). The status
+// bar shows what the highlighter announces and the language of the sentence at the caret.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -28,6 +28,9 @@ public:
     bool openFile(const QString &path);
 
     QTextEdit *editor() const;
+
+    // The status bar's label of the language at the caret.
+    QLabel *languageLabel() const;
 
     // The Tools menu, for the spelling commands.
     QMenu *toolsMenu() const;

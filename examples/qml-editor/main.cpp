@@ -7,15 +7,59 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
+
+namespace
+{
+// The catalog of Orthel's texts for @p locale: from the data directories as installed,
+// else from the build tree this example was built in.
+QString orthelCatalog(const QLocale &locale)
+{
+    for (const QString &language : {locale.name(), locale.name().section(QLatin1Char('_'), 0, 0)}) {
+        const QString relativePath = QLatin1String("locale/") + language + QLatin1String("/LC_MESSAGES/orthel6_qt.qm");
+        const QString installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation, relativePath);
+        if (!installed.isEmpty()) {
+            return installed;
+        }
+        const QString built = QStringLiteral(ORTHEL_EXAMPLE_DATA_DIR "/") + relativePath;
+        if (QFileInfo::exists(built)) {
+            return built;
+        }
+    }
+    return QString();
+}
+
+// The QML module installs no catalog of its own (the widget library does): a QML
+// application installs Orthel's, for the highlighter's messages, and Qt's, for the
+// controls' standard texts.
+void installCatalogs(QCoreApplication &app)
+{
+    const QLocale locale;
+    auto *qtCatalog = new QTranslator(&app);
+    if (qtCatalog->load(locale, QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qtCatalog);
+    }
+    auto *orthel = new QTranslator(&app);
+    const QString path = orthelCatalog(locale);
+    if (!path.isEmpty() && orthel->load(path)) {
+        QCoreApplication::installTranslator(orthel);
+    }
+}
+}
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orthel-qml-editor"));
+    installCatalogs(app);
 
     QCommandLineParser parser;
     parser.addHelpOption();

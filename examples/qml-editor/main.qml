@@ -98,7 +98,10 @@ ApplicationWindow {
                         text: highlighter.spellCheckerFound ? "" : qsTr("No dictionary is installed for the default language.")
                     }
                     Label {
-                        text: highlighter.currentLanguage
+                        // The dictionary's name as the settings page lists it (once its
+                        // list is filled); the code only for a language without a dictionary.
+                        text: (languageBox.count > 0 && languageBox.textAt(languageBox.indexOfValue(highlighter.currentLanguage)))
+                              || highlighter.currentLanguage
                         opacity: 0.7
                     }
                 }
@@ -133,6 +136,29 @@ ApplicationWindow {
                             displayText: currentIndex >= 0 ? currentText : qsTr("No dictionary chosen")
                             Component.onCompleted: currentIndex = indexOfValue(settings.defaultLanguage)
                             onActivated: settings.defaultLanguage = currentValue
+                        }
+                    }
+                }
+
+                GroupBox {
+                    title: qsTr("Preferred languages")
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    ListView {
+                        id: preferredList
+                        anchors.fill: parent
+                        implicitHeight: 160
+                        clip: true
+                        model: settings.dictionaryModel
+                        ScrollBar.vertical: ScrollBar {}
+                        // Checking a row makes the language preferred: it comes first in
+                        // the language lists and among the candidates of detection.
+                        delegate: CheckDelegate {
+                            width: preferredList.width
+                            text: model.display
+                            checked: model.checked
+                            onToggled: model.checked = checked
                         }
                     }
                 }

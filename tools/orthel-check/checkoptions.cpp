@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QMap>
 
 namespace
 {
@@ -28,14 +29,31 @@ QStringList withSuggestDefault(QStringList arguments)
     }
     return arguments;
 }
+
+// " (tried A: why; B: why)" for the backends that could not load @p language, in the order
+// they were tried; empty when none was.
+QString failedLoads(const Orthel::Loader &loader, const QString &language)
+{
+    const QMap<QString, QString> failed = loader.failedClients(language);
+    QStringList tried;
+    for (const QString &client : loader.clientsForLanguage(language)) {
+        if (failed.contains(client)) {
+            tried.append(client + QLatin1String(": ") + failed.value(client));
+        }
+    }
+    return tried.isEmpty() ? QString() : QStringLiteral(" (tried %1)").arg(tried.join(QLatin1String("; ")));
+}
 }
 
 std::optional<CheckOptions> CheckOptions::parse(const QStringList &arguments, QString *error)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Checks the spelling of UTF-8 text files and prints each misspelled word as FILE:LINE:COLUMN: WORD\n"
+        QStringLiteral("Checks the spelling of text files and prints each misspelled word as FILE:LINE:COLUMN: WORD\n"
                        "(lines and columns from 1, columns in characters). Reads standard input when no FILE is given or FILE is -.\n"
+                       "Files are read as UTF-8, or as UTF-16 or UTF-32 when they start with that encoding's byte order mark\n"
+                       "or, without one, with ASCII characters between NUL bytes. Names and words are printed with control\n"
+                       "and bidi characters escaped (\\n, \\u{202e}; \\xHH for a byte of a name that is not UTF-8).\n"
                        "Without options the user's spell-checking configuration applies (default language, language detection).\n"
                        "Exit status: 0 when nothing is misspelled, 1 when something is, 2 on errors."));
     const QCommandLineOption helpOption = parser.addHelpOption();
@@ -55,8 +73,9 @@ std::optional<CheckOptions> CheckOptions::parse(const QStringList &arguments, QS
     const QCommandLineOption listOption(QStringLiteral("list"),
         QStringLiteral(
             "List the installed dictionaries (preferred first) with the backends that serve them (the one used first), and the backends, then exit."));
-    const QCommandLineOption guessOption(
-        QStringLiteral("guess"), QStringLiteral("Print for every input line the dictionary that language detection picks (an empty line for none)."));
+    const QCommandLineOption guessOption(QStringLiteral("guess"),
+        QStringLiteral("Print for every input line the dictionary that language detection picks from the line's first 65,536 "
+                       "characters (an empty line for none)."));
     parser.addOptions({languageOption, detectOption, noDetectOption, suggestOption, jsonOption, backendOption, listOption, guessOption});
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The files to check; - is standard input."), QStringLiteral("[FILE...]"));
 
@@ -141,10 +160,15 @@ QString CheckOptions::applyTo(Orthel::Loader &loader) const
     if (detect) {
         settings->setAutodetectLanguage(*detect);
     }
-    if (!Orthel::Speller().isValid()) {
-        return loader.languages().isEmpty()
-            ? QStringLiteral("no dictionary is installed (--list shows the backends)")
-            : QStringLiteral("no dictionary for the default language \"%1\"; choose one with --language").arg(settings->defaultLanguage());
+    if (Orthel::Speller().isValid()) {
+        return QString();
     }
-    return QString();
+    if (loader.languages().isEmpty()) {
+        return QStringLiteral("no dictionary is installed (--list shows the backends)");
+    }
+    if (!language.isEmpty()) {
+        return QStringLiteral("no dictionary for %1%2").arg(language, failedLoads(loader, language));
+    }
+    return QStringLiteral("no dictionary for the default language \"%1\"%2; choose one with --language")
+        .arg(settings->defaultLanguage(), failedLoads(loader, settings->defaultLanguage()));
 }

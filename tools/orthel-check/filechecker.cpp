@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "filechecker.h"
 
-#include "reportwriter.h"
-
-#include <QFile>
+#include "escapedtext.h"
 
 #include <unistd.h>
 
@@ -28,7 +26,7 @@ FileChecker::FileChecker(InputReader *reader, ReportWriter *writer, const QStrin
     : m_reader(reader)
     , m_writer(writer)
     , m_name(name)
-    , m_progress(QFile::encodeName(name), totalBytes)
+    , m_progress(escaped(name), totalBytes)
     , m_stdoutIsTerminal(isatty(STDOUT_FILENO))
     , m_detecting(speller().testAttribute(Orthel::Speller::AutoDetectLanguage))
 {
@@ -43,8 +41,14 @@ qint64 FileChecker::misspellings() const
     return m_misspellings;
 }
 
+bool FileChecker::outputFailed() const
+{
+    return m_writer->failed();
+}
+
 QString FileChecker::fetchMoreText()
 {
+    m_feedContinuesWord = !m_feed.isEmpty() && m_reader->pieceEndsInWord();
     m_feed = m_reader->nextPiece();
     m_feedPosition = 0;
     m_progress.update(m_reader->bytesRead());
@@ -54,6 +58,9 @@ QString FileChecker::fetchMoreText()
 void FileChecker::finishedCurrentFeed()
 {
     advanceTo(int(m_feed.size()));
+    if (m_held && !(m_reader->pieceEndsInWord() && m_held->offset + m_held->length == m_offset)) {
+        writeHeld();
+    }
 }
 
 void FileChecker::advanceTo(int position)
@@ -72,13 +79,37 @@ void FileChecker::advanceTo(int position)
 void FileChecker::report(const QString &word, int start)
 {
     advanceTo(start);
+    if (m_held && m_feedContinuesWord && start == 0) {
+        m_held->word += word;
+        m_held->length += codePoints(word);
+        continueChecking();
+        return;
+    }
+    writeHeld();
+    const QString language = !m_writer->needsLanguage() ? QString() : m_detecting ? speller().language() : m_fixedLanguage;
+    m_held = ReportWriter::Misspelling{m_line, m_column, m_offset, codePoints(word), word, language};
+    if (!(m_reader->pieceEndsInWord() && start + word.size() == m_feed.size())) {
+        writeHeld();
+    }
+    if (m_writer->failed()) {
+        // Nothing more can arrive: the check ends here.
+        Q_EMIT done();
+        return;
+    }
+    continueChecking();
+}
+
+void FileChecker::writeHeld()
+{
+    if (!m_held) {
+        return;
+    }
     ++m_misspellings;
     if (m_stdoutIsTerminal) {
         m_progress.hide();
     }
-    const QString language = !m_writer->needsLanguage() ? QString() : m_detecting ? speller().language() : m_fixedLanguage;
-    m_writer->write(m_name, {m_line, m_column, m_offset, codePoints(word), word, language}, [this](const QString &word) {
+    m_writer->write(m_name, *m_held, [this](const QString &word) {
         return suggest(word);
     });
-    continueChecking();
+    m_held.reset();
 }

@@ -6,8 +6,9 @@
 #include "backgroundchecker.h"
 #include "inputreader.h"
 #include "progressbar.h"
+#include "reportwriter.h"
 
-class ReportWriter;
+#include <optional>
 
 // Checks one input the way an application would: a background checker that is fed the
 // input piece by piece and reports every misspelling with its line and column.
@@ -15,7 +16,8 @@ class ReportWriter;
 // Lines and columns count from 1. A column counts characters (Unicode code points: a
 // character outside the Basic Multilingual Plane counts 1, as does each U+FFFD that stands
 // for invalid UTF-8); a line ends at a line feed. Offsets and lengths count characters
-// from the start of the input in the same way.
+// from the start of the input in the same way. A word longer than a piece of input is
+// reported once, whole, at its start.
 class FileChecker : public Orthel::BackgroundChecker
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ public:
     FileChecker(InputReader *reader, ReportWriter *writer, const QString &name, qint64 totalBytes);
 
     qint64 misspellings() const;
+    // Whether writing the report failed, which ended the check early.
+    bool outputFailed() const;
 
 protected:
     QString fetchMoreText() override;
@@ -31,6 +35,8 @@ protected:
 
 private:
     void report(const QString &word, int start);
+    // Writes the held misspelling, if any.
+    void writeHeld();
     // Moves the line and column bookkeeping to @p position of the current feed.
     void advanceTo(int position);
 
@@ -45,6 +51,10 @@ private:
     // The text being checked, shared with the checker (no copy).
     QString m_feed;
     int m_feedPosition = 0;
+    // The feed went on with a word that the previous one ended in.
+    bool m_feedContinuesWord = false;
+    // A misspelling that reaches the end of the feed, where the word goes on into the next one.
+    std::optional<ReportWriter::Misspelling> m_held;
     qint64 m_line = 1;
     qint64 m_column = 1;
     qint64 m_offset = 0;

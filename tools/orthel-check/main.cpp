@@ -4,8 +4,11 @@
 // orthel-check: checks the spelling of text files through the Orthel framework, with the
 // user's configuration unless options override it, and lists misspellings line by line.
 #include "checkoptions.h"
+#include "escapedtext.h"
 #include "filechecker.h"
 #include "inputreader.h"
+#include "localname.h"
+#include "outputstream.h"
 #include "reportwriter.h"
 #include "wholetexttokenizer.h"
 
@@ -16,10 +19,13 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -31,28 +37,33 @@ enum ExitStatus {
 };
 
 const QLatin1String standardInputName("<stdin>");
+// --guess judges a line by its start: enough for any language, and little memory for a huge line.
+constexpr qsizetype GuessLength = 1 << 16;
 
-void complain(const QString &message)
+// Whether each of standard input, output and error was closed at the start.
+bool standardClosed[3] = {};
+
+// Puts /dev/null on each of the standard descriptors that is closed, so that no file the
+// program opens takes its number: standard input would then read the file (or the event
+// loop's descriptor), and standard output would write into it.
+void reserveStandardDescriptors()
 {
-    std::fprintf(stderr, "orthel-check: %s\n", qUtf8Printable(message));
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
+            standardClosed[fd] = true;
+            // The lowest free number: fd itself.
+            if (open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) != fd) {
+                std::_Exit(Failed);
+            }
+        }
+    }
 }
 
-// Opens @p path for reading ("-" is standard input); on failure says why and returns false.
-bool openInput(const QString &path, QFile &file)
+// Says what went wrong on standard error, after all that standard output holds so far.
+void complain(OutputStream &out, const QString &message)
 {
-    if (path == QLatin1String("-")) {
-        return file.open(STDIN_FILENO, QIODevice::ReadOnly);
-    }
-    file.setFileName(path);
-    if (QFileInfo(path).isDir()) {
-        complain(QStringLiteral("%1: is a directory").arg(path));
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        complain(QStringLiteral("%1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
+    out.flush();
+    std::fprintf(stderr, "orthel-check: %s\n", escaped(message).constData());
 }
 
 QString displayName(const QString &path)
@@ -60,10 +71,50 @@ QString displayName(const QString &path)
     return path == QLatin1String("-") ? QString(standardInputName) : path;
 }
 
-ExitStatus checkInput(const QString &path, ReportWriter &writer)
+// Opens @p path for reading ("-" is standard input); on failure says why and returns false.
+// The name is opened with the bytes the user gave, also when they are not UTF-8.
+bool openInput(OutputStream &out, const QString &path, QFile &file)
+{
+    if (path == QLatin1String("-")) {
+        if (standardClosed[STDIN_FILENO]) {
+            complain(out, QStringLiteral("%1: standard input is closed").arg(standardInputName));
+            return false;
+        }
+        return file.open(STDIN_FILENO, QIODevice::ReadOnly);
+    }
+    const int fd = open(encodeLocalName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        complain(out, QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        return false;
+    }
+    struct stat status = {};
+    if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        close(fd);
+        complain(out, QStringLiteral("%1: is a directory").arg(path));
+        return false;
+    }
+    return file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+}
+
+// Reports what reading @p path found amiss; false when reading failed.
+bool reportReading(OutputStream &out, const QString &path, const InputReader &reader)
+{
+    if (!reader.readError().isEmpty()) {
+        complain(out, QStringLiteral("%1: %2").arg(displayName(path), reader.readError()));
+        return false;
+    }
+    if (reader.hadInvalidText()) {
+        complain(out,
+            QStringLiteral("%1: not valid %2; checked with U+FFFD in place of the invalid bytes")
+                .arg(displayName(path), QLatin1String(QStringConverter::nameForEncoding(reader.encoding()))));
+    }
+    return true;
+}
+
+ExitStatus checkInput(OutputStream &out, const QString &path, ReportWriter &writer)
 {
     QFile file;
-    if (!openInput(path, file)) {
+    if (!openInput(out, path, file)) {
         return Failed;
     }
     InputReader reader(&file);
@@ -72,41 +123,32 @@ ExitStatus checkInput(const QString &path, ReportWriter &writer)
     QObject::connect(&checker, &Orthel::BackgroundChecker::done, &loop, &QEventLoop::quit);
     checker.start();
     loop.exec();
-    writer.flush();
-    if (!reader.readError().isEmpty()) {
-        complain(QStringLiteral("%1: %2").arg(displayName(path), reader.readError()));
+    if (checker.outputFailed() || !reportReading(out, path, reader)) {
         return Failed;
-    }
-    if (reader.hadInvalidUtf8()) {
-        complain(QStringLiteral("%1: not valid UTF-8; checked with U+FFFD in place of the invalid bytes").arg(displayName(path)));
     }
     return checker.misspellings() > 0 ? Misspelled : Clean;
 }
 
 // Prints, for every line of @p path, the dictionary the language filter picks for it.
-ExitStatus guessInput(const QString &path, Orthel::LanguageFilter &filter)
+ExitStatus guessInput(OutputStream &out, const QString &path, Orthel::LanguageFilter &filter)
 {
     QFile file;
-    if (!openInput(path, file)) {
+    if (!openInput(out, path, file)) {
         return Failed;
     }
-    // atEnd() cannot tell the end of a pipe before reading; an empty read can.
-    for (QByteArray bytes = file.readLine(); !bytes.isEmpty(); bytes = file.readLine()) {
-        QString line = QString::fromUtf8(bytes);
-        while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r'))) {
-            line.chop(1);
-        }
+    InputReader reader(&file);
+    for (std::optional<QString> line = reader.nextLine(GuessLength); line && !out.failed(); line = reader.nextLine(GuessLength)) {
         QString language;
-        if (!line.trimmed().isEmpty()) {
-            filter.setBuffer(line);
+        if (!line->trimmed().isEmpty()) {
+            filter.setBuffer(*line);
             filter.next();
             if (filter.isSpellcheckable()) {
                 language = filter.language();
             }
         }
-        std::printf("%s\n", qUtf8Printable(language));
+        out.write(QByteArray(escaped(language) + '\n'));
     }
-    return Clean;
+    return reportReading(out, path, reader) ? Clean : Failed;
 }
 
 // The backends that serve @p code, the one that serves it now first: the default client
@@ -122,7 +164,7 @@ QStringList servingBackends(const Orthel::Loader &loader, const QString &code)
 }
 
 // The dictionaries, the preferred ones first, each with the backends that serve it; then the backends.
-void listDictionaries(const Orthel::Loader &loader)
+void listDictionaries(OutputStream &out, const Orthel::Loader &loader)
 {
     const QStringList available = loader.languages();
     QStringList ordered;
@@ -145,59 +187,80 @@ void listDictionaries(const Orthel::Loader &loader)
         names.append(loader.languageNameForCode(code) + (code == defaultLanguage ? QStringLiteral(" (default)") : QString()));
         nameWidth = std::max(nameWidth, names.constLast().size());
     }
-    std::printf("Dictionaries:\n");
+    out.write("Dictionaries:\n");
     for (qsizetype i = 0; i < ordered.size(); ++i) {
         const QString &code = ordered.at(i);
-        std::printf("  %s  %s  %s\n", qUtf8Printable(code.leftJustified(width)), qUtf8Printable(names.at(i).leftJustified(nameWidth)),
-            qUtf8Printable(servingBackends(loader, code).join(QLatin1String(", "))));
+        out.write(QByteArray("  " + escaped(code.leftJustified(width)) + "  " + escaped(names.at(i).leftJustified(nameWidth)) + "  "
+            + escaped(servingBackends(loader, code).join(QLatin1String(", "))) + '\n'));
     }
-    std::printf("Backends:\n");
+    out.write("Backends:\n");
     for (const QString &client : loader.clients()) {
-        std::printf("  %s\n", qUtf8Printable(client));
+        out.write(QByteArray("  " + escaped(client) + '\n'));
     }
 }
+
+// The arguments as given: a file name that is not UTF-8 keeps its bytes.
+QStringList localArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(decodeLocalName(argv[i]));
+    }
+    return arguments;
 }
 
-int main(int argc, char **argv)
+int run(OutputStream &out, int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("orthel-check"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(ORTHEL_VERSION_STRING));
-
     QString error;
-    const std::optional<CheckOptions> options = CheckOptions::parse(QCoreApplication::arguments(), &error);
+    const std::optional<CheckOptions> options = CheckOptions::parse(localArguments(argc, argv), &error);
     if (!options) {
-        complain(error);
+        complain(out, error);
         return Failed;
     }
     if (options->mode == CheckOptions::Mode::Help || options->mode == CheckOptions::Mode::Version) {
-        std::fputs(qUtf8Printable(options->text), stdout);
+        out.write(options->text.toUtf8());
         return Clean;
     }
     Orthel::Loader *loader = Orthel::Loader::openLoader();
     error = options->applyTo(*loader);
     if (!error.isEmpty()) {
-        complain(error);
+        complain(out, error);
         return Failed;
     }
     int status = Clean;
     switch (options->mode) {
     case CheckOptions::Mode::List:
-        listDictionaries(*loader);
+        listDictionaries(out, *loader);
         break;
     case CheckOptions::Mode::Guess: {
         Orthel::LanguageFilter filter(new WholeTextTokenizer);
         for (const QString &input : options->inputs) {
-            status = std::max<int>(status, guessInput(input, filter));
+            status = std::max<int>(status, guessInput(out, input, filter));
         }
         break;
     }
     default: {
-        ReportWriter writer(options->json, options->suggestions);
-        for (const QString &input : options->inputs) {
-            status = std::max<int>(status, checkInput(input, writer));
+        ReportWriter writer(&out, options->json, options->suggestions);
+        for (qsizetype i = 0; i < options->inputs.size() && !out.failed(); ++i) {
+            status = std::max<int>(status, checkInput(out, options->inputs.at(i), writer));
         }
     }
+    }
+    return status;
+}
+}
+
+int main(int argc, char **argv)
+{
+    reserveStandardDescriptors();
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("orthel-check"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORTHEL_VERSION_STRING));
+    OutputStream out(STDOUT_FILENO, standardClosed[STDOUT_FILENO]);
+    const int status = run(out, argc, argv);
+    if (!out.flush()) {
+        complain(out, QStringLiteral("standard output: %1").arg(out.errorString()));
+        return Failed;
     }
     return status;
 }

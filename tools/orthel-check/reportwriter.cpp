@@ -2,24 +2,16 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "reportwriter.h"
 
-#include <QFile>
+#include "escapedtext.h"
+#include "outputstream.h"
 
 #include <charconv>
-#include <cstdio>
-#include <unistd.h>
 
-ReportWriter::ReportWriter(bool json, int suggestions)
-    : m_json(json)
+ReportWriter::ReportWriter(OutputStream *output, bool json, int suggestions)
+    : m_output(output)
+    , m_json(json)
     , m_maxSuggestions(suggestions)
-    , m_encoder(QStringEncoder::Utf8)
 {
-    // A terminal shows each line as it is found; a pipe or file gets large writes.
-    std::setvbuf(stdout, nullptr, isatty(STDOUT_FILENO) ? _IOLBF : _IOFBF, 1 << 16);
-}
-
-ReportWriter::~ReportWriter()
-{
-    flush();
 }
 
 bool ReportWriter::needsLanguage() const
@@ -27,9 +19,9 @@ bool ReportWriter::needsLanguage() const
     return m_json || m_maxSuggestions > 0;
 }
 
-void ReportWriter::flush()
+bool ReportWriter::failed() const
 {
-    std::fflush(stdout);
+    return m_output->failed();
 }
 
 const QStringList &ReportWriter::suggestionsFor(const Misspelling &misspelling, const Suggester &suggester)
@@ -50,14 +42,14 @@ void ReportWriter::write(const QString &file, const Misspelling &misspelling, co
 {
     static const QStringList noSuggestions;
     const QStringList &suggestions = m_maxSuggestions > 0 ? suggestionsFor(misspelling, suggester) : noSuggestions;
-    m_line.clear();
+    m_line.resize(0);
     if (m_json) {
         if (file != m_cachedFile) {
             m_cachedFile = file;
-            m_line.clear();
-            appendJsonString(file);
-            m_cachedFileBytes = m_line;
-            m_line.clear();
+            m_cachedFileBytes.clear();
+            m_cachedFileBytes += '"';
+            appendEscaped(m_cachedFileBytes, file, EscapeStyle::Json);
+            m_cachedFileBytes += '"';
         }
         m_line += "{\"file\":" + m_cachedFileBytes + ",\"line\":";
         appendNumber(misspelling.line);
@@ -68,22 +60,21 @@ void ReportWriter::write(const QString &file, const Misspelling &misspelling, co
         m_line += ",\"length\":";
         appendNumber(misspelling.length);
         m_line += ",\"word\":";
-        appendJsonString(misspelling.word);
+        appendText(misspelling.word);
         m_line += ",\"language\":";
-        appendJsonString(misspelling.language);
+        appendText(misspelling.language);
         m_line += ",\"suggestions\":[";
         for (qsizetype i = 0; i < suggestions.size(); ++i) {
             if (i > 0) {
                 m_line += ',';
             }
-            appendJsonString(suggestions.at(i));
+            appendText(suggestions.at(i));
         }
         m_line += "]}\n";
     } else {
         if (file != m_cachedFile) {
             m_cachedFile = file;
-            // The name as the user typed it, also when it is not valid UTF-8.
-            m_cachedFileBytes = QFile::encodeName(file);
+            m_cachedFileBytes = escaped(file);
         }
         m_line += m_cachedFileBytes;
         m_line += ':';
@@ -91,62 +82,30 @@ void ReportWriter::write(const QString &file, const Misspelling &misspelling, co
         m_line += ':';
         appendNumber(misspelling.column);
         m_line += ": ";
-        appendUtf8(misspelling.word);
+        appendText(misspelling.word);
         if (!suggestions.isEmpty()) {
             m_line += " -> ";
             for (qsizetype i = 0; i < suggestions.size(); ++i) {
                 if (i > 0) {
                     m_line += ", ";
                 }
-                appendUtf8(suggestions.at(i));
+                appendText(suggestions.at(i));
             }
         }
         m_line += '\n';
     }
-    std::fwrite(m_line.constData(), 1, size_t(m_line.size()), stdout);
+    m_output->write(m_line);
 }
 
-void ReportWriter::appendUtf8(QStringView text)
+void ReportWriter::appendText(QStringView text)
 {
-    const qsizetype used = m_line.size();
-    m_line.resize(used + m_encoder.requiredSpace(text.size()));
-    char *end = m_encoder.appendToBuffer(m_line.data() + used, text);
-    m_line.truncate(end - m_line.constData());
-}
-
-void ReportWriter::appendJsonString(QStringView text)
-{
-    m_line += '"';
-    qsizetype plainFrom = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c >= 0x20 && c != '"' && c != '\\') {
-            continue;
-        }
-        appendUtf8(text.mid(plainFrom, i - plainFrom));
-        plainFrom = i + 1;
-        switch (c) {
-        case '"':
-            m_line += "\\\"";
-            break;
-        case '\\':
-            m_line += "\\\\";
-            break;
-        case '\n':
-            m_line += "\\n";
-            break;
-        case '\t':
-            m_line += "\\t";
-            break;
-        default: {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(c));
-            m_line += escape;
-        }
-        }
+    if (m_json) {
+        m_line += '"';
+        appendEscaped(m_line, text, EscapeStyle::Json);
+        m_line += '"';
+    } else {
+        appendEscaped(m_line, text, EscapeStyle::Plain);
     }
-    appendUtf8(text.mid(plainFrom));
-    m_line += '"';
 }
 
 void ReportWriter::appendNumber(qint64 number)

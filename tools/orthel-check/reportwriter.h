@@ -6,14 +6,16 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
-#include <QStringEncoder>
 #include <QStringList>
 
 #include <functional>
 
-// Writes the misspellings to standard output, one line each: "FILE:LINE:COLUMN: WORD"
+class OutputStream;
+
+// Writes the misspellings to an output stream, one line each: "FILE:LINE:COLUMN: WORD"
 // with " -> " and the suggestions appended when they are asked for, or one JSON object
-// per line. Output is block-buffered, line-buffered when standard output is a terminal.
+// per line. Names, words and suggestions are escaped (see escapedtext.h), so that no
+// text of the input can fake a line of the report.
 //
 // Suggestions cost tens of milliseconds a word, so they are asked for once per word and
 // language and then taken from a cache.
@@ -32,25 +34,24 @@ public:
     // Asked for the suggestions of a word not seen before, in the language of the misspelling.
     using Suggester = std::function<QStringList(const QString &word)>;
 
-    // @p suggestions is the most suggestions a line carries; 0 asks for none.
-    ReportWriter(bool json, int suggestions);
-    ~ReportWriter();
+    // Writes to @p output; @p suggestions is the most suggestions a line carries, 0 asks for none.
+    ReportWriter(OutputStream *output, bool json, int suggestions);
 
     // Whether write() reads the misspelling's language.
     bool needsLanguage() const;
     // Writes one line for @p misspelling in the file called @p file (as the user named it).
     void write(const QString &file, const Misspelling &misspelling, const Suggester &suggester);
-    void flush();
+    // Whether writing has failed: nothing more can arrive.
+    bool failed() const;
 
 private:
     const QStringList &suggestionsFor(const Misspelling &misspelling, const Suggester &suggester);
-    void appendUtf8(QStringView text);
-    void appendJsonString(QStringView text);
+    void appendText(QStringView text);
     void appendNumber(qint64 number);
 
+    OutputStream *const m_output;
     const bool m_json;
     const int m_maxSuggestions;
-    QStringEncoder m_encoder;
     // The line being written; kept to reuse its memory.
     QByteArray m_line;
     QString m_cachedFile;

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "outputstream.h"
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace
+{
+constexpr qsizetype BlockSize = 1 << 16;
+}
+
+OutputStream::OutputStream(int fd, bool closed)
+    : m_fd(fd)
+    , m_lineBuffered(isatty(fd))
+{
+    m_buffer.reserve(2 * BlockSize);
+    if (closed) {
+        fail(EBADF);
+    }
+}
+
+void OutputStream::write(QByteArrayView bytes)
+{
+    if (m_error != 0) {
+        return;
+    }
+    m_buffer.append(bytes);
+    if (m_buffer.size() >= BlockSize || (m_lineBuffered && m_buffer.endsWith('\n'))) {
+        flush();
+    }
+}
+
+bool OutputStream::flush()
+{
+    const char *data = m_buffer.constData();
+    qsizetype left = m_buffer.size();
+    while (left > 0 && m_error == 0) {
+        const ssize_t written = ::write(m_fd, data, size_t(left));
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            fail(written < 0 ? errno : EIO);
+            break;
+        }
+        data += written;
+        left -= written;
+    }
+    // Keeps the capacity for the next block.
+    m_buffer.resize(0);
+    return m_error == 0;
+}
+
+bool OutputStream::failed() const
+{
+    return m_error != 0;
+}
+
+QString OutputStream::errorString() const
+{
+    return QString::fromLocal8Bit(std::strerror(m_error));
+}
+
+void OutputStream::fail(int error)
+{
+    if (m_error == 0) {
+        m_error = error;
+    }
+}
