@@ -3,7 +3,9 @@
 #include "backgroundchecker.h"
 #include "backgroundchecker_p.h"
 
+#include "loader.h"
 #include "sentencetokenizer.h"
+#include "settingsimpl.h"
 
 #include <QMetaObject>
 
@@ -41,6 +43,32 @@ void BackgroundCheckerPrivate::setText(const QString &text)
     queueStep();
 }
 
+void BackgroundCheckerPrivate::followUserLanguages()
+{
+    const Loader *loader = Loader::openLoader();
+    const SettingsImpl *settings = loader ? loader->settings() : nullptr;
+    checkAllLanguages = settings && settings->checkAllLanguages();
+    if (!checkAllLanguages) {
+        return;
+    }
+    QStringList languages = settings->userLanguages();
+    const QString sentenceLanguage = currentSpeller.language();
+    if (!sentenceLanguage.isEmpty()) {
+        languages.removeAll(sentenceLanguage);
+        languages.prepend(sentenceLanguage);
+    }
+    // Unchanged from sentence to sentence as long as the language is.
+    if (userLanguages.languages() != languages) {
+        userLanguages.setLanguages(languages);
+    }
+}
+
+bool BackgroundCheckerPrivate::isMisspelled(const QString &word) const
+{
+    // The sentence's language first: the others are asked only about what it rejects.
+    return currentSpeller.isMisspelled(word) && (!checkAllLanguages || userLanguages.isMisspelled(word));
+}
+
 void BackgroundCheckerPrivate::queueStep()
 {
     // Through the slot's address, not its name: a step per misspelling would otherwise
@@ -57,7 +85,7 @@ void BackgroundCheckerPrivate::checkNext()
                 continue;
             }
             // The backends only read the word, so it is lent to them without a copy.
-            if (currentSpeller.isMisspelled(QString::fromRawData(word.text.data(), word.length()))) {
+            if (isMisspelled(QString::fromRawData(word.text.data(), word.length()))) {
                 lastReportedWord = {word.toString(), word.position};
                 Q_EMIT misspelling(lastReportedWord.text, sentenceStart + word.position);
                 return;
@@ -80,6 +108,7 @@ bool BackgroundCheckerPrivate::nextSentence()
             }
             currentSpeller.setLanguage(sentenceFilter.language());
         }
+        followUserLanguages();
         sentenceStart = sentence.position;
         wordTokenizer.setBuffer(sentence.toString());
         wordTokenizer.setIgnoreUppercase(!checkUppercase);
@@ -166,12 +195,33 @@ void BackgroundChecker::setSpeller(const Speller &speller)
 
 bool BackgroundChecker::checkWord(const QString &word)
 {
-    return d->currentSpeller.isCorrect(word);
+    d->followUserLanguages();
+    return !d->isMisspelled(word);
 }
 
 QStringList BackgroundChecker::suggest(const QString &word) const
 {
-    return d->currentSpeller.suggest(word);
+    QStringList words;
+    const QList<LabelledSuggestion> suggestions = labelledSuggestions(word);
+    for (const LabelledSuggestion &suggestion : suggestions) {
+        words.append(suggestion.word);
+    }
+    return words;
+}
+
+QList<LabelledSuggestion> BackgroundChecker::labelledSuggestions(const QString &word) const
+{
+    d->followUserLanguages();
+    if (d->checkAllLanguages && d->userLanguages.isValid()) {
+        return d->userLanguages.suggest(word);
+    }
+    QList<LabelledSuggestion> suggestions;
+    const QString language = d->currentSpeller.language();
+    const QStringList words = d->currentSpeller.suggest(word);
+    for (const QString &suggestion : words) {
+        suggestions.append({suggestion, language});
+    }
+    return suggestions;
 }
 
 bool BackgroundChecker::addWordToPersonal(const QString &word)

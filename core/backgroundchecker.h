@@ -3,6 +3,7 @@
 #ifndef ORTHEL_BACKGROUNDCHECKER_H
 #define ORTHEL_BACKGROUNDCHECKER_H
 
+#include "multilanguagespeller.h"
 #include "orthelcore_export.h"
 #include "speller.h"
 
@@ -31,6 +32,12 @@ class BackgroundCheckerPrivate;
  * setAutoDetectLanguageDisabled() was not called, the speller is switched to the
  * detected language of every sentence, and a sentence whose language has no dictionary
  * is skipped.
+ *
+ * With "check against all of my languages" on (SettingsImpl::checkAllLanguages()), a
+ * word is reported only when the sentence's language and every other language of the
+ * user (SettingsImpl::userLanguages()) reject it; the others are asked only about the
+ * words the sentence's language rejects. Suggestions then come from every one of those
+ * languages, the sentence's first; additions still go to the sentence's language.
  *
  * Every step is a queued call, so the thread that owns the checker must run an event
  * loop. A step queued when the checker is destroyed never runs.
@@ -80,10 +87,19 @@ public:
     /// Checks with a copy of @p speller from now on.
     void setSpeller(const Speller &speller);
 
-    /// Whether the checker's speller takes @p word as correct; true without a backend.
+    /**
+     * Whether the checker's speller takes @p word as correct (or, with "check against all
+     * of my languages" on, one of the user's languages); true without a backend.
+     */
     bool checkWord(const QString &word);
-    /// The speller's suggestions for @p word; empty without a backend.
+    /// The words of labelledSuggestions(); empty without a backend.
     QStringList suggest(const QString &word) const;
+    /**
+     * Suggestions for @p word, each with the language that offered it: the speller's, or
+     * with "check against all of my languages" on those of every language of the user,
+     * the speller's language first, each word once. \since 0.2
+     */
+    QList<LabelledSuggestion> labelledSuggestions(const QString &word) const;
     /// Adds @p word to the personal dictionary of the speller's language; false when refused.
     bool addWordToPersonal(const QString &word);
     /// Accepts @p word for the rest of the process; false when refused.

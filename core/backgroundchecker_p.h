@@ -4,6 +4,7 @@
 #define ORTHEL_BACKGROUNDCHECKER_P_H
 
 #include "languagefilter.h"
+#include "multilanguagespeller.h"
 #include "speller.h"
 #include "wordtokenizer.h"
 
@@ -26,6 +27,12 @@ public:
     // Queues one step; the caller returns at once.
     void queueStep();
     QString currentContext() const;
+    // Follows the switch "check against all of my languages" and the user's languages,
+    // with the speller's language (the sentence's) asked first.
+    void followUserLanguages();
+    // Whether @p word is misspelled: rejected by the speller and, with the switch on, by
+    // every other language of the user too.
+    bool isMisspelled(const QString &word) const;
 
     struct ReportedWord
     {
@@ -38,6 +45,9 @@ public:
     WordTokenizer wordTokenizer;
     ReportedWord lastReportedWord;
     Speller currentSpeller;
+    // The user's languages, valid while checkAllLanguages is on.
+    MultiLanguageSpeller userLanguages;
+    bool checkAllLanguages = false;
     // Offset of the sentence being walked in the feed's text; -1 between sentences.
     int sentenceStart = -1;
     bool autoDetectLanguageDisabled = false;
