@@ -38,35 +38,14 @@ BackgroundCheckerPrivate::BackgroundCheckerPrivate()
 
 void BackgroundCheckerPrivate::setText(const QString &text)
 {
+    const Loader *loader = Loader::openLoader();
+    checkAllLanguages = loader && loader->settings()->checkAllLanguages();
+    if (checkAllLanguages) {
+        userLanguages.setLanguages(loader->settings()->userLanguages());
+    }
     sentenceFilter.setBuffer(text);
     sentenceStart = -1;
     queueStep();
-}
-
-void BackgroundCheckerPrivate::followUserLanguages()
-{
-    const Loader *loader = Loader::openLoader();
-    const SettingsImpl *settings = loader ? loader->settings() : nullptr;
-    checkAllLanguages = settings && settings->checkAllLanguages();
-    if (!checkAllLanguages) {
-        return;
-    }
-    QStringList languages = settings->userLanguages();
-    const QString sentenceLanguage = currentSpeller.language();
-    if (!sentenceLanguage.isEmpty()) {
-        languages.removeAll(sentenceLanguage);
-        languages.prepend(sentenceLanguage);
-    }
-    // Unchanged from sentence to sentence as long as the language is.
-    if (userLanguages.languages() != languages) {
-        userLanguages.setLanguages(languages);
-    }
-}
-
-bool BackgroundCheckerPrivate::isMisspelled(const QString &word) const
-{
-    // The sentence's language first: the others are asked only about what it rejects.
-    return currentSpeller.isMisspelled(word) && (!checkAllLanguages || userLanguages.isMisspelled(word));
 }
 
 void BackgroundCheckerPrivate::queueStep()
@@ -108,13 +87,20 @@ bool BackgroundCheckerPrivate::nextSentence()
             }
             currentSpeller.setLanguage(sentenceFilter.language());
         }
-        followUserLanguages();
+        if (checkAllLanguages) {
+            userLanguages.setPrimaryLanguage(currentSpeller.language());
+        }
         sentenceStart = sentence.position;
         wordTokenizer.setBuffer(sentence.toString());
         wordTokenizer.setIgnoreUppercase(!checkUppercase);
         return true;
     }
     return false;
+}
+
+bool BackgroundCheckerPrivate::isMisspelled(const QString &word) const
+{
+    return checkAllLanguages ? userLanguages.isMisspelled(word) : currentSpeller.isMisspelled(word);
 }
 
 QString BackgroundCheckerPrivate::currentContext() const
@@ -195,15 +181,16 @@ void BackgroundChecker::setSpeller(const Speller &speller)
 
 bool BackgroundChecker::checkWord(const QString &word)
 {
-    d->followUserLanguages();
     return !d->isMisspelled(word);
 }
 
 QStringList BackgroundChecker::suggest(const QString &word) const
 {
+    if (!d->checkAllLanguages) {
+        return d->currentSpeller.suggest(word);
+    }
     QStringList words;
-    const QList<LabelledSuggestion> suggestions = labelledSuggestions(word);
-    for (const LabelledSuggestion &suggestion : suggestions) {
+    for (const LabelledSuggestion &suggestion : d->userLanguages.suggest(word)) {
         words.append(suggestion.word);
     }
     return words;
@@ -211,14 +198,12 @@ QStringList BackgroundChecker::suggest(const QString &word) const
 
 QList<LabelledSuggestion> BackgroundChecker::labelledSuggestions(const QString &word) const
 {
-    d->followUserLanguages();
-    if (d->checkAllLanguages && d->userLanguages.isValid()) {
+    if (d->checkAllLanguages) {
         return d->userLanguages.suggest(word);
     }
     QList<LabelledSuggestion> suggestions;
     const QString language = d->currentSpeller.language();
-    const QStringList words = d->currentSpeller.suggest(word);
-    for (const QString &suggestion : words) {
+    for (const QString &suggestion : d->currentSpeller.suggest(word)) {
         suggestions.append({suggestion, language});
     }
     return suggestions;

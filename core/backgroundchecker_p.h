@@ -27,11 +27,8 @@ public:
     // Queues one step; the caller returns at once.
     void queueStep();
     QString currentContext() const;
-    // Follows the switch "check against all of my languages" and the user's languages,
-    // with the speller's language (the sentence's) asked first.
-    void followUserLanguages();
-    // Whether @p word is misspelled: rejected by the speller and, with the switch on, by
-    // every other language of the user too.
+    // Whether @p word is misspelled in the sentence's language, or with the switch on in
+    // every language of the user.
     bool isMisspelled(const QString &word) const;
 
     struct ReportedWord
@@ -45,7 +42,8 @@ public:
     WordTokenizer wordTokenizer;
     ReportedWord lastReportedWord;
     Speller currentSpeller;
-    // The user's languages, valid while checkAllLanguages is on.
+    // The user's languages, asked when "check against all of my languages" is on; the
+    // sentence's language comes first. Read from the configuration at each feed.
     MultiLanguageSpeller userLanguages;
     bool checkAllLanguages = false;
     // Offset of the sentence being walked in the feed's text; -1 between sentences.

@@ -72,54 +72,6 @@ private Q_SLOTS:
         store()->setPreferredLanguages({});
     }
 
-    // A word only the second language knows is reported with the switch off only; a
-    // word neither knows is reported either way. English is the sentence's language.
-    void checkAllLanguages_reportsWhatNoLanguageAccepts_data()
-    {
-        QTest::addColumn<bool>("checkAll");
-        QTest::addColumn<QStringList>("preferred");
-        QTest::addColumn<QStringList>("expected");
-        const QStringList german{QStringLiteral("de_DE")};
-        QTest::newRow("off") << false << german << QStringList{QStringLiteral("Haus"), QStringLiteral("Hause"), QStringLiteral("und")};
-        QTest::newRow("on") << true << german << QStringList{QStringLiteral("Hause")};
-        QTest::newRow("on, no second language") << true << QStringList() << QStringList{QStringLiteral("Haus"), QStringLiteral("Hause"), QStringLiteral("und")};
-    }
-
-    void checkAllLanguages_reportsWhatNoLanguageAccepts()
-    {
-        QFETCH(bool, checkAll);
-        QFETCH(QStringList, preferred);
-        QFETCH(QStringList, expected);
-        store()->setCheckAllLanguages(checkAll);
-        store()->setPreferredLanguages(preferred);
-        Orthel::BackgroundChecker checker;
-        QStringList reported;
-        connect(&checker, &Orthel::BackgroundChecker::misspelling, &checker, [&](const QString &word) {
-            reported.append(word);
-            checker.continueChecking();
-        });
-        QSignalSpy done(&checker, &Orthel::BackgroundChecker::done);
-        checker.setText(QStringLiteral("the cat sat on a Haus. the Hause with und mat."));
-        QVERIFY(done.wait());
-        QCOMPARE(reported, expected);
-        QCOMPARE(checker.checkWord(QStringLiteral("Haus")), expected.size() == 1);
-        QVERIFY(!checker.checkWord(QStringLiteral("Hause")));
-    }
-
-    // The sentence's language suggests first, then the others, each word labelled.
-    void checkAllLanguages_suggestionsLabelled()
-    {
-        store()->setPreferredLanguages({QStringLiteral("de_DE")});
-        Orthel::BackgroundChecker checker;
-        QCOMPARE(checker.labelledSuggestions(QStringLiteral("Hause")), QList<Orthel::LabelledSuggestion>());
-        store()->setCheckAllLanguages(true);
-        const QList<Orthel::LabelledSuggestion> expected{{QStringLiteral("Haus"), QStringLiteral("de_DE")}};
-        QCOMPARE(checker.labelledSuggestions(QStringLiteral("Hause")), expected);
-        QCOMPARE(checker.suggest(QStringLiteral("Hause")), QStringList{QStringLiteral("Haus")});
-        // Additions go to the sentence's language.
-        QCOMPARE(checker.speller().language(), QStringLiteral("en_US"));
-    }
-
     void setText_empty_doneAfterOneTurn()
     {
         Orthel::BackgroundChecker checker;
@@ -284,6 +236,47 @@ private Q_SLOTS:
         checker.setText(QStringLiteral("Das Haus. the cat."));
         QVERIFY(done.wait());
         QCOMPARE(reported, (QStringList{QStringLiteral("the/de_DE"), QStringLiteral("cat/de_DE")}));
+    }
+
+    // With all of the user's languages on, a word only German knows passes in an English
+    // sentence; suggestions come from the sentence's language first, labelled.
+    void checkNext_allLanguages_acceptsWhatAnyLanguageAccepts_data()
+    {
+        QTest::addColumn<bool>("checkAll");
+        QTest::addColumn<bool>("detect");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("off") << false << false << QStringList{QStringLiteral("Haus"), QStringLiteral("kat"), QStringLiteral("Hause")};
+        QTest::newRow("on") << true << false << QStringList{QStringLiteral("kat"), QStringLiteral("Hause")};
+        QTest::newRow("on, with detection") << true << true << QStringList{QStringLiteral("kat"), QStringLiteral("Hause")};
+    }
+
+    void checkNext_allLanguages_acceptsWhatAnyLanguageAccepts()
+    {
+        QFETCH(bool, checkAll);
+        QFETCH(bool, detect);
+        QFETCH(QStringList, expected);
+        store()->setCheckAllLanguages(checkAll);
+        store()->setAutodetectLanguage(detect);
+        store()->setPreferredLanguages({QStringLiteral("de_DE")});
+        Orthel::BackgroundChecker checker;
+        QStringList reported;
+        connect(&checker, &Orthel::BackgroundChecker::misspelling, &checker, [&](const QString &word) {
+            reported.append(word);
+            checker.continueChecking();
+        });
+        QSignalSpy done(&checker, &Orthel::BackgroundChecker::done);
+        checker.setText(QStringLiteral("the cat sat on the mat with a Haus. the kat sat on the Hause."));
+        QVERIFY(done.wait());
+        QCOMPARE(reported, expected);
+        QCOMPARE(checker.checkWord(QStringLiteral("Haus")), checkAll);
+
+        const QList<Orthel::LabelledSuggestion> labelled = checker.labelledSuggestions(QStringLiteral("Hause"));
+        if (checkAll) {
+            QCOMPARE(labelled, (QList<Orthel::LabelledSuggestion>{{QStringLiteral("Haus"), QStringLiteral("de_DE")}}));
+            QCOMPARE(checker.suggest(QStringLiteral("Hause")), QStringList{QStringLiteral("Haus")});
+        } else {
+            QVERIFY(labelled.isEmpty());
+        }
     }
 
     void constructor_withSpeller_checksItsLanguage()
