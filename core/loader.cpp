@@ -8,6 +8,7 @@
 #include "installedcopy_p.h"
 #include "logging.h"
 #include "settingsimpl.h"
+#include "spellerguard_p.h"
 #include "spellerplugin.h"
 
 #include <QCoreApplication>
@@ -290,7 +291,8 @@ SpellerPlugin *LoaderPrivate::trySpeller(Client *client, const QString &language
     }
     qCDebug(ORTHEL_CORE_LOG) << "Using the" << client->name() << "plugin for language" << language;
     if (speller) {
-        return speller;
+        // Whichever backend it is, no word may hold the checker that asks it.
+        return new SpellerGuard(speller);
     }
     if (reason.isEmpty() && client->metaObject()->indexOfMethod("loadError(QString)") >= 0) {
         QMetaObject::invokeMethod(client, "loadError", Qt::DirectConnection, Q_RETURN_ARG(QString, reason), Q_ARG(QString, language));

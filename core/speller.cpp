@@ -5,6 +5,7 @@
 #include "loader.h"
 #include "logging.h"
 #include "settingsimpl.h"
+#include "spellerguard_p.h"
 #include "spellerplugin.h"
 
 #include <QSharedPointer>
@@ -134,6 +135,29 @@ QStringList Speller::suggest(const QString &word) const
 bool Speller::checkAndSuggest(const QString &word, QStringList &suggestions) const
 {
     return !d->ensureCurrent() || d->plugin->checkAndSuggest(word, suggestions);
+}
+
+void Speller::suggestLater(const QString &word, const QObject *context, std::function<void(const QStringList &)> done) const
+{
+    const auto *guard = d->ensureCurrent() ? dynamic_cast<const SpellerGuard *>(d->plugin.data()) : nullptr;
+    if (guard) {
+        guard->suggestLater(word, context, std::move(done));
+        return;
+    }
+    // Every speller the loader makes is guarded; only a missing one is left.
+    const QStringList suggestions = d->plugin ? d->plugin->suggest(word) : QStringList();
+    QMetaObject::invokeMethod(
+        const_cast<QObject *>(context),
+        [done = std::move(done), suggestions] {
+            done(suggestions);
+        },
+        Qt::QueuedConnection);
+}
+
+bool Speller::isTooSlow(const QString &word) const
+{
+    const auto *guard = d->ensureCurrent() ? dynamic_cast<const SpellerGuard *>(d->plugin.data()) : nullptr;
+    return guard && guard->isTooSlow(word);
 }
 
 bool Speller::storeReplacement(const QString &bad, const QString &good)

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 namespace Orthel
 {
 class SpellerPrivate;
@@ -75,6 +77,23 @@ public:
      * candidates. Without a backend speller returns true and leaves @p suggestions alone.
      */
     bool checkAndSuggest(const QString &word, QStringList &suggestions) const;
+    /**
+     * Looks up the suggestions for @p word without blocking the caller and calls @p done
+     * with them on @p context's thread, once: as soon as the engine answers, and at the
+     * latest after about 300 ms with an empty list (the engine took too long; the word then
+     * gets no suggestions in this process). A menu can show at once and fill in the
+     * suggestions when they come. Nothing is called once @p context is destroyed. Without a
+     * backend speller @p done gets an empty list. The caller's thread runs an event loop.
+     * \since 0.2
+     */
+    void suggestLater(const QString &word, const QObject *context, std::function<void(const QStringList &)> done) const;
+    /**
+     * Whether the engine ran out of time on @p word in this process (about 100 ms for a
+     * check, 300 ms for suggestions): the word is then taken as correct, without asking the
+     * engine again, and has no suggestions. Checkers may report it as not checked.
+     * \since 0.2
+     */
+    bool isTooSlow(const QString &word) const;
     /// Tells the backend that @p bad was replaced by @p good; false when it did not store it.
     bool storeReplacement(const QString &bad, const QString &good);
     /// Adds @p word to the personal dictionary; false when it was not added.

@@ -18,6 +18,7 @@
 //                             dynamic linker refuses to open it (its metadata stay readable)
 //   TESTBACKEND_COUNT_CHECKS  every isCorrect() is counted (testbackendchecks.h)
 //   TESTBACKEND_COUNT_CREATIONS  every createSpeller() is counted (testbackendchecks.h)
+//   TESTBACKEND_SLOW_WORDS    words whose check and suggestions take 2 s each, comma separated
 
 #include "client.h"
 #include "loader.h"
@@ -31,6 +32,7 @@
 #include <QObject>
 #include <QSet>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtPlugin>
 
 #ifndef TESTBACKEND_CLIENT_NAME
@@ -47,6 +49,9 @@
 #endif
 #ifndef TESTBACKEND_SUGGESTIONS
 #define TESTBACKEND_SUGGESTIONS ""
+#endif
+#ifndef TESTBACKEND_SLOW_WORDS
+#define TESTBACKEND_SLOW_WORDS ""
 #endif
 
 #ifdef TESTBACKEND_UNRESOLVED_SYMBOL
@@ -67,6 +72,15 @@ QHash<QString, QSet<QString>> &acceptedWords()
 {
     static QHash<QString, QSet<QString>> words;
     return words;
+}
+
+// An engine that takes seconds over some words, as real ones do over long compounds.
+void takeLongOver(const QString &word)
+{
+    static const QStringList slow = commaList(TESTBACKEND_SLOW_WORDS);
+    if (slow.contains(word)) {
+        QThread::msleep(2000);
+    }
 }
 
 // Like the real backends, the user's ignore list counts as correct words.
@@ -99,11 +113,13 @@ public:
 #ifdef TESTBACKEND_COUNT_CHECKS
         TestBackendChecks::add();
 #endif
+        takeLongOver(word);
         return m_words.contains(word) || acceptedWords().value(language()).contains(word) || ignoredByUser(word);
     }
 
     QStringList suggest(const QString &word) const override
     {
+        takeLongOver(word);
         QStringList result = m_suggestions.value(word);
         if (const QString good = m_replacements.value(word); !good.isEmpty()) {
             result.removeAll(good);

@@ -4,7 +4,10 @@
 
 #include "backendlogging.h"
 
+#include <QDeadlineTimer>
+
 #include <exception>
+#include <mutex>
 
 namespace Orthel
 {
@@ -32,17 +35,37 @@ void Engine::reportFault(const char *what, const char *reason)
     }
 }
 
+bool Engine::lockEngine(int limitMs)
+{
+    if (m_engineMutex.tryLock()) {
+        return true;
+    }
+    const qint64 since = m_busySinceMs.load(std::memory_order_acquire);
+    const qint64 busyFor = since == 0 ? 0 : QDeadlineTimer::current().deadline() - since;
+    if (busyFor >= limitMs) {
+        return false;
+    }
+    return m_engineMutex.tryLock(int(limitMs - busyFor));
+}
+
 bool Engine::accepts(QStringView word)
 {
-    QMutexLocker locker(&m_mutex);
     // Looked up by a view: the callers' words often only view the text they are checking.
     const QString key = QString::fromRawData(word.data(), word.size());
-    const auto known = m_answers.constFind(key);
-    if (known != m_answers.cend()) {
-        return *known;
+    {
+        QMutexLocker answers(&m_answersMutex);
+        const auto known = m_answers.constFind(key);
+        if (known != m_answers.cend()) {
+            return *known;
+        }
     }
+    if (!lockEngine(waitForCheckMs)) {
+        return true;
+    }
+    std::unique_lock<QMutex> engine(m_engineMutex, std::adopt_lock);
     bool accepted = false;
     if (m_encoder.encode(word, m_buffer)) {
+        m_busySinceMs.store(QDeadlineTimer::current().deadline(), std::memory_order_release);
         try {
             accepted = engineAccepts(m_buffer);
         } catch (const std::exception &error) {
@@ -50,7 +73,10 @@ bool Engine::accepts(QStringView word)
         } catch (...) {
             reportFault("check", "unknown exception");
         }
+        m_busySinceMs.store(0, std::memory_order_release);
     }
+    engine.unlock();
+    QMutexLocker answers(&m_answersMutex);
     if (m_answers.size() >= answerCacheSize) {
         m_answers.clear();
     }
@@ -61,20 +87,25 @@ bool Engine::accepts(QStringView word)
 
 bool Engine::suggest(QStringView word, QStringList &out)
 {
-    QMutexLocker locker(&m_mutex);
+    if (!lockEngine(waitForSuggestionsMs)) {
+        return true;
+    }
+    std::unique_lock<QMutex> engine(m_engineMutex, std::adopt_lock);
     if (!m_encoder.encode(word, m_buffer)) {
         return false;
     }
     std::vector<std::string> found;
+    m_busySinceMs.store(QDeadlineTimer::current().deadline(), std::memory_order_release);
+    bool suggested = false;
     try {
-        if (!engineSuggests(m_buffer, found)) {
-            return false;
-        }
+        suggested = engineSuggests(m_buffer, found);
     } catch (const std::exception &error) {
         reportFault("suggest for", error.what());
-        return false;
     } catch (...) {
         reportFault("suggest for", "unknown exception");
+    }
+    m_busySinceMs.store(0, std::memory_order_release);
+    if (!suggested) {
         return false;
     }
     for (const std::string &bytes : found) {

@@ -7,6 +7,8 @@
 
 #include <QHash>
 #include <QMutex>
+
+#include <atomic>
 #include <QStringList>
 
 #include <string>
@@ -31,15 +33,27 @@ namespace Orthel
  * instead of the engine's affix and compound analysis.
  *
  * Calls may come from several threads; they are serialized, so the hooks are never called
- * concurrently. An exception thrown by a hook is caught: the word is then rejected (a
- * check) or has no suggestions, and a warning is written once.
+ * concurrently, but no caller waits long for another: a check that finds the engine busy
+ * for more than waitForCheckMs (a suggestion lookup: waitForSuggestionsMs), for instance
+ * with a word that costs it seconds, answers at once without it (the word is taken as
+ * correct, or has no suggestions), and is asked again next time. Remembered answers need
+ * no engine. An exception thrown by a hook is caught: the word is then rejected (a check)
+ * or has no suggestions, and a warning is written once.
  */
 class Engine
 {
 public:
     virtual ~Engine();
 
-    /// Whether the engine accepts @p word; false also when the word cannot be handed to it.
+    /// How long a check waits for an engine busy with another word.
+    static constexpr int waitForCheckMs = 100;
+    /// How long a suggestion lookup waits for an engine busy with another word.
+    static constexpr int waitForSuggestionsMs = 300;
+
+    /**
+     * Whether the engine accepts @p word; false also when the word cannot be handed to it,
+     * true when the engine is held by another word (see the class description).
+     */
     bool accepts(QStringView word);
 
     /**
@@ -70,8 +84,15 @@ protected:
 
 private:
     void reportFault(const char *what, const char *reason);
+    // Takes m_engineMutex within @p limitMs, unless its holder has been at it that long already.
+    bool lockEngine(int limitMs);
 
-    QMutex m_mutex;
+    // Guards the answers; held only for lookups, never while the engine works.
+    QMutex m_answersMutex;
+    // Held while the engine works, and for the buffer and the fault flag.
+    QMutex m_engineMutex;
+    // When the engine's current call began (milliseconds of a steady clock); 0 when idle.
+    std::atomic<qint64> m_busySinceMs{0};
     const WordEncoder m_encoder;
     const QString m_description;
     bool m_faultReported = false;
