@@ -76,7 +76,15 @@ std::optional<CheckOptions> CheckOptions::parse(const QStringList &arguments, QS
     const QCommandLineOption guessOption(QStringLiteral("guess"),
         QStringLiteral("Print for every input line the dictionary that language detection picks from the line's first 65,536 "
                        "characters (an empty line for none)."));
-    parser.addOptions({languageOption, detectOption, noDetectOption, suggestOption, jsonOption, backendOption, listOption, guessOption});
+    const QCommandLineOption personalOption(QStringLiteral("personal"),
+        QStringLiteral("List the personal words of the language (--language, or the default one), one a line, after the changes "
+                       "--add-word and --remove-word make; then exit."));
+    const QCommandLineOption addWordOption(QStringLiteral("add-word"),
+        QStringLiteral("Add <word> to the personal words of the language (may be given more than once); then exit."), QStringLiteral("word"));
+    const QCommandLineOption removeWordOption(QStringLiteral("remove-word"),
+        QStringLiteral("Remove <word> from the personal words of the language (may be given more than once); then exit."), QStringLiteral("word"));
+    parser.addOptions({languageOption, detectOption, noDetectOption, suggestOption, jsonOption, backendOption, listOption, guessOption, personalOption,
+        addWordOption, removeWordOption});
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The files to check; - is standard input."), QStringLiteral("[FILE...]"));
 
     if (!parser.parse(withSuggestDefault(arguments))) {
@@ -110,7 +118,15 @@ std::optional<CheckOptions> CheckOptions::parse(const QStringList &arguments, QS
             return std::nullopt;
         }
     }
-    options.mode = parser.isSet(listOption) ? Mode::List : parser.isSet(guessOption) ? Mode::Guess : Mode::Check;
+    options.listPersonal = parser.isSet(personalOption);
+    options.addWords = parser.values(addWordOption);
+    options.removeWords = parser.values(removeWordOption);
+    const bool words = options.listPersonal || !options.addWords.isEmpty() || !options.removeWords.isEmpty();
+    if (words && (parser.isSet(listOption) || parser.isSet(guessOption) || !parser.positionalArguments().isEmpty())) {
+        *error = QStringLiteral("--personal, --add-word and --remove-word take no files and exclude --list and --guess");
+        return std::nullopt;
+    }
+    options.mode = parser.isSet(listOption) ? Mode::List : parser.isSet(guessOption) ? Mode::Guess : words ? Mode::Words : Mode::Check;
     options.language = parser.value(languageOption);
     options.backend = parser.value(backendOption);
     if (parser.isSet(languageOption) && options.language.isEmpty()) {
@@ -144,8 +160,8 @@ QString CheckOptions::applyTo(Orthel::Loader &loader) const
         // what the option promises, not something to warn about once per language.
         QLoggingCategory::setFilterRules(QStringLiteral("vf.orthel.core.fallback.warning=false"));
     }
-    // The dictionaries are listed whatever language is asked for.
-    if (mode == Mode::List) {
+    // The dictionaries are listed whatever language is asked for; personal words need no dictionary.
+    if (mode == Mode::List || mode == Mode::Words) {
         return QString();
     }
     if (!language.isEmpty()) {

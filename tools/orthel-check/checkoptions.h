@@ -24,6 +24,8 @@ struct CheckOptions
         Check,
         List,
         Guess,
+        // Changes or lists the personal words of the language.
+        Words,
         Help,
         Version,
     };
@@ -46,6 +48,10 @@ struct CheckOptions
     std::optional<bool> detect;
     int suggestions = 0;
     bool json = false;
+    // Mode::Words: what --add-word and --remove-word name, in order, and whether --personal lists the words after.
+    QStringList addWords;
+    QStringList removeWords;
+    bool listPersonal = false;
     // Never empty: "-" (standard input) when no file is named.
     QStringList inputs;
 };
