@@ -140,6 +140,7 @@ public:
 
     /// Whether some value changed since the last save() or setModified(false).
     bool modified() const;
+    /// Marks the configuration as changed since the last save (@p modified true) or as saved.
     void setModified(bool modified);
 
 private:
