@@ -12,6 +12,7 @@ class QAbstractListModel;
 
 namespace Orthel
 {
+class PersonalWordsModel;
 class SettingsPrivate;
 
 /**
@@ -45,6 +46,7 @@ class SettingsPrivate;
 class ORTHELCORE_EXPORT Settings : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("personalwordsmodel.h")
     /// Skip words written all in capitals (the store keeps the opposite, "checkUppercase").
     Q_PROPERTY(bool skipUppercase READ skipUppercase WRITE setSkipUppercase NOTIFY skipUppercaseChanged)
     /// Detect the language of each sentence or text block.
@@ -65,6 +67,13 @@ class ORTHELCORE_EXPORT Settings : public QObject
     Q_PROPERTY(QString defaultLanguage READ defaultLanguage WRITE setDefaultLanguage NOTIFY defaultLanguageChanged)
     /// The installed dictionaries as a list model, made on first use and owned by this object.
     Q_PROPERTY(QAbstractListModel *dictionaryModel READ dictionaryModel CONSTANT)
+    /**
+     * The user's personal words of the default language as a list model with functions to
+     * change them (PersonalWordsModel: language, kind, filter, addWord(), removeWord(),
+     * excludeWord(), importFile(), exportFile()); made on first use and owned by this
+     * object. Changes are stored at once, without save(). \since 0.2
+     */
+    Q_PROPERTY(Orthel::PersonalWordsModel *personalWords READ personalWords CONSTANT)
     /// Some value changed since the store was last saved.
     Q_PROPERTY(bool modified READ modified NOTIFY modifiedChanged)
 
@@ -88,7 +97,7 @@ public:
     /// Whether checking as you type is available.
     bool backgroundCheckerEnabled() const;
 
-    /// Makes checking as you type start switched on (@p enabled true) in new edits, or off.
+    /// Makes checking as you type start switched on (@p enabled true) or off.
     void setCheckerEnabledByDefault(bool enabled);
     /// Whether checking as you type starts switched on.
     bool checkerEnabledByDefault() const;
@@ -104,7 +113,7 @@ public:
      * \since 0.2
      */
     void setCheckAllLanguages(bool checkAll);
-    /// Whether a word counts as misspelled only when none of the user's languages accepts it.
+    /// Whether a word is checked against all of the user's languages. \since 0.2
     bool checkAllLanguages() const;
 
     /**
@@ -156,6 +165,9 @@ public:
      */
     QAbstractListModel *dictionaryModel();
 
+    /// \since 0.2
+    PersonalWordsModel *personalWords();
+
     /// Writes the configuration to storage; emits modifiedChanged() also when nothing was modified.
     Q_INVOKABLE void save();
 
@@ -196,7 +208,7 @@ Q_SIGNALS:
     void autodetectLanguageChanged();
     /// backgroundCheckerEnabled() changed through this object.
     void backgroundCheckerEnabledChanged();
-    /// setDefaultClient() was called.
+    /// setDefaultClient() was given a loaded backend, also the current default one.
     void defaultClientChanged();
     /// defaultLanguage() changed through this object.
     void defaultLanguageChanged();
@@ -206,10 +218,9 @@ Q_SIGNALS:
     void skipRunTogetherChanged();
     /// checkerEnabledByDefault() changed through this object.
     void checkerEnabledByDefaultChanged();
-    /// currentIgnoreList() changed through this object.
+    /// currentIgnoreList() was replaced through this object.
     void currentIgnoreListChanged();
-    /// checkAllLanguages() changed through this object.
-    /// \since 0.2
+    /// checkAllLanguages() changed through this object. \since 0.2
     void checkAllLanguagesChanged();
     /// Emitted by this object's own setters and save() only, not when the store's flag changes elsewhere.
     void modifiedChanged();
