@@ -69,8 +69,8 @@ public:
 public Q_SLOTS:
     /// Shows (@p show true) or hides the notice that no backend is installed.
     void setNoBackendFoundVisible(bool show);
-    /// Shows (@p shown true) or hides the switch for checking as you type.
-    void setBackgroundCheckingButtonShown(bool shown);
+    /// Shows or hides the switch for checking as you type.
+    void setBackgroundCheckingButtonShown(bool);
     /**
      * Checks exactly the languages whose codes are listed (case-sensitive) and
      * unchecks all others; codes without a dictionary are ignored. Emits
