@@ -3,7 +3,9 @@
 #include "backgroundchecker.h"
 #include "backgroundchecker_p.h"
 
+#include "loader.h"
 #include "sentencetokenizer.h"
+#include "settingsimpl.h"
 
 #include <QMetaObject>
 
@@ -36,6 +38,11 @@ BackgroundCheckerPrivate::BackgroundCheckerPrivate()
 
 void BackgroundCheckerPrivate::setText(const QString &text)
 {
+    const Loader *loader = Loader::openLoader();
+    checkAllLanguages = loader && loader->settings()->checkAllLanguages();
+    if (checkAllLanguages) {
+        userLanguages.setLanguages(loader->settings()->userLanguages());
+    }
     sentenceFilter.setBuffer(text);
     sentenceStart = -1;
     queueStep();
@@ -57,7 +64,7 @@ void BackgroundCheckerPrivate::checkNext()
                 continue;
             }
             // The backends only read the word, so it is lent to them without a copy.
-            if (currentSpeller.isMisspelled(QString::fromRawData(word.text.data(), word.length()))) {
+            if (isMisspelled(QString::fromRawData(word.text.data(), word.length()))) {
                 lastReportedWord = {word.toString(), word.position};
                 Q_EMIT misspelling(lastReportedWord.text, sentenceStart + word.position);
                 return;
@@ -80,12 +87,20 @@ bool BackgroundCheckerPrivate::nextSentence()
             }
             currentSpeller.setLanguage(sentenceFilter.language());
         }
+        if (checkAllLanguages) {
+            userLanguages.setPrimaryLanguage(currentSpeller.language());
+        }
         sentenceStart = sentence.position;
         wordTokenizer.setBuffer(sentence.toString());
         wordTokenizer.setIgnoreUppercase(!checkUppercase);
         return true;
     }
     return false;
+}
+
+bool BackgroundCheckerPrivate::isMisspelled(const QString &word) const
+{
+    return checkAllLanguages ? userLanguages.isMisspelled(word) : currentSpeller.isMisspelled(word);
 }
 
 QString BackgroundCheckerPrivate::currentContext() const
@@ -166,12 +181,32 @@ void BackgroundChecker::setSpeller(const Speller &speller)
 
 bool BackgroundChecker::checkWord(const QString &word)
 {
-    return d->currentSpeller.isCorrect(word);
+    return !d->isMisspelled(word);
 }
 
 QStringList BackgroundChecker::suggest(const QString &word) const
 {
-    return d->currentSpeller.suggest(word);
+    if (!d->checkAllLanguages) {
+        return d->currentSpeller.suggest(word);
+    }
+    QStringList words;
+    for (const LabelledSuggestion &suggestion : d->userLanguages.suggest(word)) {
+        words.append(suggestion.word);
+    }
+    return words;
+}
+
+QList<LabelledSuggestion> BackgroundChecker::labelledSuggestions(const QString &word) const
+{
+    if (d->checkAllLanguages) {
+        return d->userLanguages.suggest(word);
+    }
+    QList<LabelledSuggestion> suggestions;
+    const QString language = d->currentSpeller.language();
+    for (const QString &suggestion : d->currentSpeller.suggest(word)) {
+        suggestions.append({suggestion, language});
+    }
+    return suggestions;
 }
 
 bool BackgroundChecker::addWordToPersonal(const QString &word)

@@ -4,6 +4,7 @@
 #define ORTHEL_BACKGROUNDCHECKER_H
 
 #include "orthelcore_export.h"
+#include "multilanguagespeller.h"
 #include "speller.h"
 
 #include <QObject>
@@ -31,6 +32,11 @@ class BackgroundCheckerPrivate;
  * setAutoDetectLanguageDisabled() was not called, the speller is switched to the
  * detected language of every sentence, and a sentence whose language has no dictionary
  * is skipped.
+ *
+ * With "check against all of my languages" on (SettingsImpl::checkAllLanguages(), read
+ * at each new text), a word is misspelled only when none of the user's languages accepts
+ * it, the sentence's language asked first; suggestions then come from every language,
+ * the sentence's first (labelledSuggestions() says which language offered each).
  *
  * Every step is a queued call, so the thread that owns the checker must run an event
  * loop. A step queued when the checker is destroyed never runs.
@@ -80,10 +86,17 @@ public:
     /// Checks with a copy of @p speller from now on.
     void setSpeller(const Speller &speller);
 
-    /// Whether the checker's speller takes @p word as correct; true without a backend.
+    /// Whether the checker's speller (or with all languages on, one of the user's languages) takes @p word as correct; true without a backend.
     bool checkWord(const QString &word);
-    /// The speller's suggestions for @p word; empty without a backend.
+    /// The suggestions for @p word, as labelledSuggestions() without the languages; empty without a backend.
     QStringList suggest(const QString &word) const;
+    /**
+     * The suggestions for @p word, each with the language that offered it: the speller's,
+     * and with "check against all of my languages" on then those of the user's other
+     * languages, each word once.
+     * \since 0.2
+     */
+    QList<LabelledSuggestion> labelledSuggestions(const QString &word) const;
     /// Adds @p word to the personal dictionary of the speller's language; false when refused.
     bool addWordToPersonal(const QString &word);
     /// Accepts @p word for the rest of the process; false when refused.

@@ -4,6 +4,7 @@
 #define ORTHEL_BACKGROUNDCHECKER_P_H
 
 #include "languagefilter.h"
+#include "multilanguagespeller.h"
 #include "speller.h"
 #include "wordtokenizer.h"
 
@@ -26,6 +27,9 @@ public:
     // Queues one step; the caller returns at once.
     void queueStep();
     QString currentContext() const;
+    // Whether @p word is misspelled in the sentence's language, or with the switch on in
+    // every language of the user.
+    bool isMisspelled(const QString &word) const;
 
     struct ReportedWord
     {
@@ -38,6 +42,10 @@ public:
     WordTokenizer wordTokenizer;
     ReportedWord lastReportedWord;
     Speller currentSpeller;
+    // The user's languages, asked when "check against all of my languages" is on; the
+    // sentence's language comes first. Read from the configuration at each feed.
+    MultiLanguageSpeller userLanguages;
+    bool checkAllLanguages = false;
     // Offset of the sentence being walked in the feed's text; -1 between sentences.
     int sentenceStart = -1;
     bool autoDetectLanguageDisabled = false;

@@ -5,48 +5,112 @@
 
 #include <QSet>
 
+#include <optional>
+
 namespace Orthel
 {
 class MultiLanguageSpellerPrivate
 {
 public:
-    // The languages as asked for, before those without a dictionary are dropped.
-    QStringList requested;
-    // One handle per language with a dictionary, the primary one first.
+    // One handle per language with a dictionary, in the order asked for; made once, as
+    // the primary language changes with every sentence.
     QList<Speller> spellers;
+    // The position of the primary language in spellers; -1 when it is outside them or
+    // there is none.
+    qsizetype primary = -1;
+    // The primary language when it is not among spellers.
+    std::optional<Speller> outside;
 
-    void rebuild(const QStringList &languages, const QString &primary);
+    void setLanguages(const QStringList &languages);
+    qsizetype indexOf(const QString &language) const;
+    // The first language of the same language as @p language, in another variant
+    // (de_DE for de_AT, en_US for en_GB); -1 when there is none.
+    qsizetype indexOfVariant(const QString &language) const;
+
+    // The handles in the order they are asked: the primary one, then the others.
+    template<typename Visit>
+    bool visitInOrder(Visit visit) const
+    {
+        if (outside && visit(*outside)) {
+            return true;
+        }
+        if (primary >= 0 && visit(spellers.at(primary))) {
+            return true;
+        }
+        for (qsizetype i = 0; i < spellers.size(); ++i) {
+            if (i != primary && visit(spellers.at(i))) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
-void MultiLanguageSpellerPrivate::rebuild(const QStringList &languages, const QString &primary)
+namespace
 {
-    requested = languages;
-    QStringList ordered;
-    if (!primary.isEmpty()) {
-        ordered.append(primary);
+// The language of a dictionary code without its region, script or spelling variant:
+// "de" for "de_AT-neu", "sr" for "sr_Latn_RS".
+QStringView baseLanguage(QStringView code)
+{
+    qsizetype end = 0;
+    while (end < code.size() && code.at(end).isLetter()) {
+        ++end;
     }
-    ordered += languages;
+    return code.left(end);
+}
 
+// A handle for @p language, or none when no dictionary serves it: a handle without a
+// backend speller accepts every word and would hide the other languages' misspellings.
+std::optional<Speller> spellerFor(const QString &language)
+{
+    if (language.isEmpty()) {
+        return std::nullopt;
+    }
+    Speller speller(language);
+    if (!speller.isValid() || speller.language() != language) {
+        return std::nullopt;
+    }
+    return speller;
+}
+}
+
+void MultiLanguageSpellerPrivate::setLanguages(const QStringList &languages)
+{
     spellers.clear();
-    QSet<QString> seen;
-    for (const QString &language : std::as_const(ordered)) {
-        if (language.isEmpty() || seen.contains(language)) {
-            continue;
-        }
-        seen.insert(language);
-        Speller speller(language);
-        // A handle without a backend speller accepts every word; it would hide the
-        // misspellings of every other language.
-        if (speller.isValid() && speller.language() == language) {
-            spellers.append(speller);
+    for (const QString &language : languages) {
+        if (indexOf(language) < 0) {
+            if (std::optional<Speller> speller = spellerFor(language)) {
+                spellers.append(*speller);
+            }
         }
     }
+}
+
+qsizetype MultiLanguageSpellerPrivate::indexOf(const QString &language) const
+{
+    for (qsizetype i = 0; i < spellers.size(); ++i) {
+        if (spellers.at(i).language() == language) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+qsizetype MultiLanguageSpellerPrivate::indexOfVariant(const QString &language) const
+{
+    const QStringView base = baseLanguage(language);
+    for (qsizetype i = 0; i < spellers.size(); ++i) {
+        if (baseLanguage(spellers.at(i).language()) == base) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 MultiLanguageSpeller::MultiLanguageSpeller(const QStringList &languages)
     : d(new MultiLanguageSpellerPrivate)
 {
-    d->rebuild(languages, QString());
+    setLanguages(languages);
 }
 
 MultiLanguageSpeller::~MultiLanguageSpeller() = default;
@@ -67,39 +131,64 @@ MultiLanguageSpeller &MultiLanguageSpeller::operator=(const MultiLanguageSpeller
 void MultiLanguageSpeller::setLanguages(const QStringList &languages)
 {
     const QString primary = primaryLanguage();
-    d->rebuild(languages, languages.contains(primary) ? primary : QString());
+    d->setLanguages(languages);
+    d->outside.reset();
+    const qsizetype kept = d->indexOf(primary);
+    d->primary = kept >= 0 ? kept : (d->spellers.isEmpty() ? -1 : 0);
 }
 
 QStringList MultiLanguageSpeller::languages() const
 {
     QStringList codes;
     codes.reserve(d->spellers.size());
-    for (const Speller &speller : std::as_const(d->spellers)) {
+    d->visitInOrder([&codes](const Speller &speller) {
         codes.append(speller.language());
-    }
+        return false;
+    });
     return codes;
 }
 
 void MultiLanguageSpeller::setPrimaryLanguage(const QString &language)
 {
-    if (language != primaryLanguage()) {
-        d->rebuild(d->requested, language);
+    if (d->outside && d->outside->language() == language) {
+        return;
+    }
+    d->outside.reset();
+    // A sentence told as Austrian German is checked in the user's German first.
+    qsizetype index = d->indexOf(language);
+    if (index < 0) {
+        index = d->indexOfVariant(language);
+    }
+    if (index >= 0) {
+        d->primary = index;
+        return;
+    }
+    d->outside = spellerFor(language);
+    if (d->outside) {
+        d->primary = -1;
+    } else if (d->primary < 0 && !d->spellers.isEmpty()) {
+        d->primary = 0;
     }
 }
 
 QString MultiLanguageSpeller::primaryLanguage() const
 {
-    return d->spellers.isEmpty() ? QString() : d->spellers.constFirst().language();
+    if (d->outside) {
+        return d->outside->language();
+    }
+    return d->primary >= 0 ? d->spellers.at(d->primary).language() : QString();
 }
 
 bool MultiLanguageSpeller::isValid() const
 {
-    return !d->spellers.isEmpty();
+    return d->outside || !d->spellers.isEmpty();
 }
 
 bool MultiLanguageSpeller::isCorrect(const QString &word) const
 {
-    return d->spellers.isEmpty() || !acceptingLanguage(word).isEmpty();
+    return !isValid() || d->visitInOrder([&word](const Speller &speller) {
+        return speller.isCorrect(word);
+    });
 }
 
 bool MultiLanguageSpeller::isMisspelled(const QString &word) const
@@ -109,40 +198,57 @@ bool MultiLanguageSpeller::isMisspelled(const QString &word) const
 
 QString MultiLanguageSpeller::acceptingLanguage(const QString &word) const
 {
-    for (const Speller &speller : std::as_const(d->spellers)) {
+    QString accepting;
+    d->visitInOrder([&](const Speller &speller) {
         if (speller.isCorrect(word)) {
-            return speller.language();
+            accepting = speller.language();
+            return true;
         }
-    }
-    return QString();
+        return false;
+    });
+    return accepting;
 }
 
 QList<LabelledSuggestion> MultiLanguageSpeller::suggest(const QString &word, int max) const
 {
     QList<LabelledSuggestion> suggestions;
+    if (max == 0) {
+        return suggestions;
+    }
     QSet<QString> offered;
-    for (const Speller &speller : std::as_const(d->spellers)) {
+    d->visitInOrder([&](const Speller &speller) {
         const QStringList words = speller.suggest(word);
         for (const QString &candidate : words) {
-            if (max >= 0 && suggestions.size() >= max) {
-                return suggestions;
-            }
             if (!offered.contains(candidate)) {
                 offered.insert(candidate);
                 suggestions.append({candidate, speller.language()});
+                if (max > 0 && suggestions.size() >= max) {
+                    return true;
+                }
             }
         }
-    }
+        return false;
+    });
     return suggestions;
+}
+
+Speller *MultiLanguageSpeller::primarySpeller()
+{
+    if (d->outside) {
+        return &*d->outside;
+    }
+    return d->primary >= 0 ? &d->spellers[d->primary] : nullptr;
 }
 
 bool MultiLanguageSpeller::addToPersonal(const QString &word)
 {
-    return !d->spellers.isEmpty() && d->spellers.first().addToPersonal(word);
+    Speller *speller = primarySpeller();
+    return speller && speller->addToPersonal(word);
 }
 
 bool MultiLanguageSpeller::addToSession(const QString &word)
 {
-    return !d->spellers.isEmpty() && d->spellers.first().addToSession(word);
+    Speller *speller = primarySpeller();
+    return speller && speller->addToSession(word);
 }
 }

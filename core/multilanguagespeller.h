@@ -13,6 +13,7 @@
 namespace Orthel
 {
 class MultiLanguageSpellerPrivate;
+class Speller;
 
 /**
  * A replacement candidate together with the language whose dictionary offered it.
@@ -77,7 +78,8 @@ public:
     QStringList languages() const;
 
     /**
-     * Asks @p language first from now on. A language not among languages() is added for
+     * Asks @p language first from now on. A variant of one of languages() (de_AT when
+     * de_DE is among them) makes that language primary; any other language is added for
      * as long as it is primary, so that the sentence's own language is always checked.
      */
     void setPrimaryLanguage(const QString &language);
@@ -107,6 +109,8 @@ public:
     bool addToSession(const QString &word);
 
 private:
+    Speller *primarySpeller();
+
     std::unique_ptr<MultiLanguageSpellerPrivate> d;
 };
 }

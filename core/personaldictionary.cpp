@@ -229,9 +229,19 @@ PersonalDictionary::Stamp PersonalDictionary::currentStamp() const
     return stampOf(&info);
 }
 
+QString PersonalDictionary::directory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1String("/orthel/personal");
+}
+
 QString PersonalDictionary::defaultPath(const QString &language)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1String("/orthel/personal/") + language + QLatin1String(".dic");
+    return directory() + QLatin1Char('/') + language + QLatin1String(".dic");
+}
+
+QString PersonalDictionary::exclusionPath(const QString &language)
+{
+    return directory() + QLatin1Char('/') + language + QLatin1String(".exclude");
 }
 
 QString PersonalDictionary::filePath() const
@@ -489,21 +499,36 @@ bool PersonalDictionary::storePending(int waitMs)
 
 bool PersonalDictionary::add(const QString &word)
 {
-    if (!isStorable(word)) {
-        return false;
+    return add(QStringList{word});
+}
+
+bool PersonalDictionary::add(const QStringList &words)
+{
+    for (const QString &word : words) {
+        if (!isStorable(word)) {
+            return false;
+        }
     }
-    if (m_words.contains(word) && currentStamp() == m_stamp) {
-        return true;
+    const bool current = currentStamp() == m_stamp;
+    for (const QString &word : words) {
+        if (!current || !m_words.contains(word)) {
+            m_pending.insert(word);
+        }
     }
-    m_pending.insert(word);
     if (storePending(addWaitMs)) {
         return true;
     }
-    if (m_pending.contains(word)) {
-        qCInfo(ORTHEL_CORE_LOG).noquote() << "The personal dictionary" << m_filePath << "is locked by another writer;" << word << "is stored later";
+    if (!m_pending.isEmpty()) {
+        qCInfo(ORTHEL_CORE_LOG).noquote() << "The personal dictionary" << m_filePath << "is locked by another writer;" << m_pending.size()
+                                          << "words are stored later";
         return true;
     }
     return false;
+}
+
+qsizetype PersonalDictionary::size() const
+{
+    return m_words.size() + m_pending.size();
 }
 
 bool PersonalDictionary::remove(const QString &word)

@@ -52,6 +52,12 @@ public:
     /// Where the list of @p language lives: <GenericDataLocation>/orthel/personal/<language>.dic.
     static QString defaultPath(const QString &language);
 
+    /// Where the excluded words of @p language live: <GenericDataLocation>/orthel/personal/<language>.exclude.
+    static QString exclusionPath(const QString &language);
+
+    /// The directory of the lists of every language.
+    static QString directory();
+
     QString filePath() const;
 
     /**
@@ -83,6 +89,20 @@ public:
      * cannot be locked or written at all.
      */
     bool add(const QString &word);
+
+    /// Adds every word of @p words in one write, as add() does; false when one of them cannot be stored.
+    bool add(const QStringList &words);
+
+    /// Calls @p visit with the UTF-8 bytes of every word in memory.
+    template<typename Visitor>
+    void forEachWord(Visitor visit) const
+    {
+        m_words.forEachWord(visit);
+        m_pending.forEachWord(visit);
+    }
+
+    /// The number of words in memory.
+    qsizetype size() const;
 
     /// Whether @p word was added but waits for the lock to be stored.
     bool isPending(const QString &word) const;

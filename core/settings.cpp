@@ -117,6 +117,16 @@ void Settings::setCurrentIgnoreList(const QStringList &ignores)
     Q_EMIT modifiedChanged();
 }
 
+void Settings::setCheckAllLanguages(bool checkAll)
+{
+    d->setSwitch(this, &SettingsImpl::setCheckAllLanguages, checkAll, &Settings::checkAllLanguagesChanged);
+}
+
+bool Settings::checkAllLanguages() const
+{
+    return d->read(&SettingsImpl::checkAllLanguages);
+}
+
 QStringList Settings::currentIgnoreList() const
 {
     return d->read(&SettingsImpl::currentIgnoreList);
@@ -221,6 +231,11 @@ bool Settings::defaultCheckerEnabledByDefault()
 bool Settings::defauktSkipRunTogether()
 {
     return SettingsDefaults::skipRunTogether();
+}
+
+bool Settings::defaultCheckAllLanguages()
+{
+    return SettingsDefaults::checkAllLanguages();
 }
 
 QString Settings::defaultDefaultLanguage()

@@ -55,6 +55,8 @@ class ORTHELCORE_EXPORT Settings : public QObject
     Q_PROPERTY(bool checkerEnabledByDefault READ checkerEnabledByDefault WRITE setCheckerEnabledByDefault NOTIFY checkerEnabledByDefaultChanged)
     /// Skip words run together.
     Q_PROPERTY(bool skipRunTogether READ skipRunTogether WRITE setSkipRunTogether NOTIFY skipRunTogetherChanged)
+    /// A word is misspelled only when none of the user's languages (the default and the preferred ones) accepts it.
+    Q_PROPERTY(bool checkAllLanguages READ checkAllLanguages WRITE setCheckAllLanguages NOTIFY checkAllLanguagesChanged)
     /// The ignore list of the default language, sorted, each word once.
     Q_PROPERTY(QStringList currentIgnoreList READ currentIgnoreList WRITE setCurrentIgnoreList NOTIFY currentIgnoreListChanged)
     /// The codes the user marked as preferred, in the order given.
@@ -86,6 +88,14 @@ public:
 
     void setSkipRunTogether(bool skip);
     bool skipRunTogether() const;
+
+    /**
+     * Makes a word count as misspelled only when no dictionary of the user's languages
+     * accepts it (@p checkAll true), or when the language of its sentence rejects it.
+     * \since 0.2
+     */
+    void setCheckAllLanguages(bool checkAll);
+    bool checkAllLanguages() const;
 
     /**
      * Replaces the ignore list of the default language by @p ignores (duplicates
@@ -151,6 +161,9 @@ public:
     /// Whether words run together are skipped by default: true. (The name keeps its historical spelling.)
     static bool defauktSkipRunTogether();
 
+    /// Whether words are checked against all of the user's languages by default: false. \since 0.2
+    static bool defaultCheckAllLanguages();
+
     /// The name of the system locale at the moment of the call, such as "en_US" ("C" for the C locale).
     static QString defaultDefaultLanguage();
 
@@ -173,6 +186,8 @@ Q_SIGNALS:
     void skipRunTogetherChanged();
     void checkerEnabledByDefaultChanged();
     void currentIgnoreListChanged();
+    /// \since 0.2
+    void checkAllLanguagesChanged();
     /// Emitted by this object's own setters and save() only, not when the store's flag changes elsewhere.
     void modifiedChanged();
 

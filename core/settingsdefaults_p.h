@@ -39,6 +39,12 @@ inline bool skipRunTogether()
     return true;
 }
 
+/// Off, so that a word is checked against the one language of its sentence.
+inline bool checkAllLanguages()
+{
+    return false;
+}
+
 /// Read anew each time, so the default follows the system locale of the moment.
 inline QString defaultLanguage()
 {

@@ -126,6 +126,7 @@ public:
         CheckerEnabledByDefault = 1U << 6,
         AutodetectLanguage = 1U << 7,
         IgnoreList = 1U << 8,
+        CheckAllLanguages = 1U << 9,
     };
 
     void markChanged(Value value)
@@ -175,6 +176,7 @@ public:
     bool backgroundCheckerEnabled = true;
     bool checkerEnabledByDefault = false;
     bool autodetectLanguage = true;
+    bool checkAllLanguages = false;
     int disablePercentageWordError = SettingsDefaults::disablePercentageWordError;
     int disableWordErrorCount = SettingsDefaults::disableWordErrorCount;
     QMap<QString, bool> ignoreWords;
@@ -292,6 +294,27 @@ bool SettingsImpl::setBackgroundCheckerEnabled(bool enabled)
     return d->setFlag(d->backgroundCheckerEnabled, enabled, SettingsImplPrivate::BackgroundCheckerEnabled);
 }
 
+bool SettingsImpl::checkAllLanguages() const
+{
+    return d->checkAllLanguages;
+}
+
+bool SettingsImpl::setCheckAllLanguages(bool checkAll)
+{
+    return d->setFlag(d->checkAllLanguages, checkAll, SettingsImplPrivate::CheckAllLanguages);
+}
+
+QStringList SettingsImpl::userLanguages() const
+{
+    QStringList languages;
+    for (const QString &language : QStringList{d->defaultLanguage} + d->preferredLanguages) {
+        if (!language.isEmpty() && !languages.contains(language)) {
+            languages.append(language);
+        }
+    }
+    return languages;
+}
+
 QStringList SettingsImpl::currentIgnoreList() const
 {
     return d->ignoreWords.keys();
@@ -346,6 +369,7 @@ void SettingsImpl::save()
     d->write(*storage, SettingsImplPrivate::BackgroundCheckerEnabled, QStringLiteral("backgroundCheckerEnabled"), d->backgroundCheckerEnabled);
     d->write(*storage, SettingsImplPrivate::CheckerEnabledByDefault, QStringLiteral("checkerEnabledByDefault"), d->checkerEnabledByDefault);
     d->write(*storage, SettingsImplPrivate::AutodetectLanguage, QStringLiteral("autodetectLanguage"), d->autodetectLanguage);
+    d->write(*storage, SettingsImplPrivate::CheckAllLanguages, QStringLiteral("checkAllLanguages"), d->checkAllLanguages);
 
     if (d->changed & SettingsImplPrivate::IgnoreList) {
         const QString key = ignoreKey(d->ignoreLanguage);
@@ -395,6 +419,7 @@ void SettingsImpl::restore()
     d->disablePercentageWordError = readInt(stored("Orthel_AsYouTypeDisablePercentage"), SettingsDefaults::disablePercentageWordError);
     d->disableWordErrorCount = readInt(stored("Orthel_AsYouTypeDisableWordCount"), SettingsDefaults::disableWordErrorCount);
     d->autodetectLanguage = readBool(stored("autodetectLanguage"), SettingsDefaults::autodetectLanguage());
+    d->checkAllLanguages = readBool(stored("checkAllLanguages"), SettingsDefaults::checkAllLanguages());
     d->readIgnoreList(storage);
     // Everything now holds what is stored, so nothing counts as changed by this process.
     d->changed = 0;

@@ -87,6 +87,24 @@ public:
     /// Returns false when the value is unchanged.
     bool setBackgroundCheckerEnabled(bool enabled);
 
+    /**
+     * Whether a word counts as misspelled only when no dictionary of the user's
+     * languages (userLanguages()) accepts it; off by default, when each word is checked
+     * against the language of its sentence alone. Stored under "checkAllLanguages".
+     * \since 0.2
+     */
+    bool checkAllLanguages() const;
+    /// Returns false when the value is unchanged.
+    bool setCheckAllLanguages(bool checkAll);
+
+    /**
+     * The user's languages: the default language, then the preferred languages in
+     * their order, each once, empty codes left out. They are what checkAllLanguages()
+     * checks against; the list does not depend on that switch.
+     * \since 0.2
+     */
+    QStringList userLanguages() const;
+
     /// The words of the ignore list, each once, in ascending (case-sensitive) order.
     QStringList currentIgnoreList() const;
     /**

@@ -54,6 +54,17 @@ public:
     /// The words whose full case folding (fullCaseFolding()) is @p folded.
     QStringList wordsFoldingTo(const QString &folded) const;
 
+    /// Calls @p visit with the UTF-8 bytes of every word, in the order they were added.
+    template<typename Visitor>
+    void forEachWord(Visitor visit) const
+    {
+        for (const Entry &entry : m_entries) {
+            if (!entry.removed) {
+                visit(bytesOf(entry));
+            }
+        }
+    }
+
     /// Every word, in the order they were added.
     QStringList toList() const;
 

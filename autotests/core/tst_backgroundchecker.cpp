@@ -68,6 +68,8 @@ private Q_SLOTS:
     {
         store()->setAutodetectLanguage(false);
         store()->setCheckUppercase(true);
+        store()->setCheckAllLanguages(false);
+        store()->setPreferredLanguages({});
     }
 
     void setText_empty_doneAfterOneTurn()
@@ -234,6 +236,47 @@ private Q_SLOTS:
         checker.setText(QStringLiteral("Das Haus. the cat."));
         QVERIFY(done.wait());
         QCOMPARE(reported, (QStringList{QStringLiteral("the/de_DE"), QStringLiteral("cat/de_DE")}));
+    }
+
+    // With all of the user's languages on, a word only German knows passes in an English
+    // sentence; suggestions come from the sentence's language first, labelled.
+    void checkNext_allLanguages_acceptsWhatAnyLanguageAccepts_data()
+    {
+        QTest::addColumn<bool>("checkAll");
+        QTest::addColumn<bool>("detect");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("off") << false << false << QStringList{QStringLiteral("Haus"), QStringLiteral("kat"), QStringLiteral("Hause")};
+        QTest::newRow("on") << true << false << QStringList{QStringLiteral("kat"), QStringLiteral("Hause")};
+        QTest::newRow("on, with detection") << true << true << QStringList{QStringLiteral("kat"), QStringLiteral("Hause")};
+    }
+
+    void checkNext_allLanguages_acceptsWhatAnyLanguageAccepts()
+    {
+        QFETCH(bool, checkAll);
+        QFETCH(bool, detect);
+        QFETCH(QStringList, expected);
+        store()->setCheckAllLanguages(checkAll);
+        store()->setAutodetectLanguage(detect);
+        store()->setPreferredLanguages({QStringLiteral("de_DE")});
+        Orthel::BackgroundChecker checker;
+        QStringList reported;
+        connect(&checker, &Orthel::BackgroundChecker::misspelling, &checker, [&](const QString &word) {
+            reported.append(word);
+            checker.continueChecking();
+        });
+        QSignalSpy done(&checker, &Orthel::BackgroundChecker::done);
+        checker.setText(QStringLiteral("the cat sat on the mat with a Haus. the kat sat on the Hause."));
+        QVERIFY(done.wait());
+        QCOMPARE(reported, expected);
+        QCOMPARE(checker.checkWord(QStringLiteral("Haus")), checkAll);
+
+        const QList<Orthel::LabelledSuggestion> labelled = checker.labelledSuggestions(QStringLiteral("Hause"));
+        if (checkAll) {
+            QCOMPARE(labelled, (QList<Orthel::LabelledSuggestion>{{QStringLiteral("Haus"), QStringLiteral("de_DE")}}));
+            QCOMPARE(checker.suggest(QStringLiteral("Hause")), QStringList{QStringLiteral("Haus")});
+        } else {
+            QVERIFY(labelled.isEmpty());
+        }
     }
 
     void constructor_withSpeller_checksItsLanguage()

@@ -69,6 +69,14 @@ private Q_SLOTS:
         speller.setLanguages({QStringLiteral("en_US")});
         QCOMPARE(speller.primaryLanguage(), QStringLiteral("en_US"));
 
+        // A variant of one of the languages stands for it.
+        speller.setLanguages({QStringLiteral("en_US"), QStringLiteral("de_DE")});
+        speller.setPrimaryLanguage(QStringLiteral("de_AT-neu"));
+        QCOMPARE(speller.primaryLanguage(), QStringLiteral("de_DE"));
+        speller.setPrimaryLanguage(QStringLiteral("en_GB"));
+        QCOMPARE(speller.primaryLanguage(), QStringLiteral("en_US"));
+        speller.setLanguages({QStringLiteral("en_US")});
+
         // The sentence's own language is checked even when it is not among the languages.
         speller.setPrimaryLanguage(QStringLiteral("de_DE"));
         QCOMPARE(speller.languages(), (QStringList{QStringLiteral("de_DE"), QStringLiteral("en_US")}));

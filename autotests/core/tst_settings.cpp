@@ -85,6 +85,7 @@ private Q_SLOTS:
             QStringLiteral("skipRunTogetherChanged"),
             QStringLiteral("checkerEnabledByDefaultChanged"),
             QStringLiteral("currentIgnoreListChanged"),
+            QStringLiteral("checkAllLanguagesChanged"),
             QStringLiteral("modifiedChanged"),
             QStringLiteral("save"),
         };
@@ -103,6 +104,7 @@ private Q_SLOTS:
             QStringLiteral("backgroundCheckerEnabled rw backgroundCheckerEnabledChanged"),
             QStringLiteral("checkerEnabledByDefault rw checkerEnabledByDefaultChanged"),
             QStringLiteral("skipRunTogether rw skipRunTogetherChanged"),
+            QStringLiteral("checkAllLanguages rw checkAllLanguagesChanged"),
             QStringLiteral("currentIgnoreList rw currentIgnoreListChanged"),
             QStringLiteral("preferredLanguages rw preferredLanguagesChanged"),
             QStringLiteral("defaultLanguage rw defaultLanguageChanged"),
@@ -123,6 +125,7 @@ private Q_SLOTS:
         QTest::newRow("backgroundCheckerEnabled") << QByteArray("backgroundCheckerEnabled") << true;
         QTest::newRow("checkerEnabledByDefault") << QByteArray("checkerEnabledByDefault") << false;
         QTest::newRow("skipRunTogether") << QByteArray("skipRunTogether") << true;
+        QTest::newRow("checkAllLanguages") << QByteArray("checkAllLanguages") << false;
     }
 
     void switches()

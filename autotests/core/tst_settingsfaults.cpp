@@ -84,7 +84,7 @@ void SettingsFaultsTest::wrongTypesGiveDefaults()
     const QString ignoreKey = QStringLiteral("ignore_") + Orthel::Settings::defaultDefaultLanguage();
     QByteArray contents = "[General]\n";
     for (const char *key : {"checkUppercase", "skipRunTogether", "backgroundCheckerEnabled", "checkerEnabledByDefault", "autodetectLanguage",
-             "Orthel_AsYouTypeDisablePercentage", "Orthel_AsYouTypeDisableWordCount"}) {
+             "checkAllLanguages", "Orthel_AsYouTypeDisablePercentage", "Orthel_AsYouTypeDisableWordCount"}) {
         contents += key + QByteArray("=") + flagValue + '\n';
     }
     contents += "defaultClient=" + textValue + '\n';
@@ -104,6 +104,7 @@ void SettingsFaultsTest::wrongTypesGiveDefaults()
     QCOMPARE(settings->backgroundCheckerEnabled(), Orthel::Settings::defaultBackgroundCheckerEnabled());
     QCOMPARE(settings->checkerEnabledByDefault(), Orthel::Settings::defaultCheckerEnabledByDefault());
     QCOMPARE(settings->autodetectLanguage(), Orthel::Settings::defaultAutodetectLanguage());
+    QCOMPARE(settings->checkAllLanguages(), Orthel::Settings::defaultCheckAllLanguages());
     QCOMPARE(settings->disablePercentageWordError(), 90);
     QCOMPARE(settings->disableWordErrorCount(), 100);
     QStringList defaultIgnore = Orthel::Settings::defaultIgnoreList();

@@ -55,6 +55,7 @@ private Q_SLOTS:
         QVERIFY(settings->backgroundCheckerEnabled());
         QVERIFY(!settings->checkerEnabledByDefault());
         QVERIFY(settings->autodetectLanguage());
+        QVERIFY(!settings->checkAllLanguages());
         QCOMPARE(settings->disablePercentageWordError(), 90);
         QCOMPARE(settings->disableWordErrorCount(), 100);
         QCOMPARE(settings->currentIgnoreList(), sorted(Orthel::Settings::defaultIgnoreList()));
@@ -144,6 +145,7 @@ private Q_SLOTS:
         QCOMPARE(Orthel::Settings::defaultBackgroundCheckerEnabled(), true);
         QCOMPARE(Orthel::Settings::defaultCheckerEnabledByDefault(), false);
         QCOMPARE(Orthel::Settings::defauktSkipRunTogether(), true);
+        QCOMPARE(Orthel::Settings::defaultCheckAllLanguages(), false);
         QCOMPARE(Orthel::Settings::defaultDefaultLanguage(), QLocale::system().name());
         QVERIFY(Orthel::Settings::defaultPreferredLanguages().isEmpty());
     }
@@ -157,6 +159,7 @@ private Q_SLOTS:
         QTest::newRow("skipRunTogether") << &Orthel::SettingsImpl::skipRunTogether << &Orthel::SettingsImpl::setSkipRunTogether;
         QTest::newRow("checkerEnabledByDefault") << &Orthel::SettingsImpl::checkerEnabledByDefault << &Orthel::SettingsImpl::setCheckerEnabledByDefault;
         QTest::newRow("backgroundCheckerEnabled") << &Orthel::SettingsImpl::backgroundCheckerEnabled << &Orthel::SettingsImpl::setBackgroundCheckerEnabled;
+        QTest::newRow("checkAllLanguages") << &Orthel::SettingsImpl::checkAllLanguages << &Orthel::SettingsImpl::setCheckAllLanguages;
     }
 
     void flagSetters()
@@ -178,6 +181,49 @@ private Q_SLOTS:
         QVERIFY(!settings->modified());
         settings->restore();
         QCOMPARE((settings->*getter)(), !initial);
+    }
+
+    // Stored under a key of its own, read back as any other switch, and off without it.
+    void checkAllLanguages_storedUnderItsKey()
+    {
+        Orthel::SettingsImpl *settings = store();
+        QVERIFY(!settings->checkAllLanguages());
+        QVERIFY(settings->setCheckAllLanguages(true));
+        settings->save();
+        QCOMPARE(storage().value(QStringLiteral("checkAllLanguages")).toBool(), true);
+        storage().setValue(QStringLiteral("checkAllLanguages"), QStringLiteral("false"));
+        settings->restore();
+        QVERIFY(!settings->checkAllLanguages());
+        storage().remove(QStringLiteral("checkAllLanguages"));
+        storage().setValue(QStringLiteral("checkAllLanguages"), QStringLiteral("true"));
+        settings->restore();
+        QVERIFY(settings->checkAllLanguages());
+    }
+
+    void userLanguages_data()
+    {
+        QTest::addColumn<QString>("defaultLanguage");
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QStringList>("expected");
+        const QString en = QStringLiteral("en_US");
+        const QString de = QStringLiteral("de_DE");
+        const QString fr = QStringLiteral("fr_FR");
+        QTest::newRow("default only") << en << QStringList() << QStringList{en};
+        QTest::newRow("default first, preferred in order") << en << QStringList{fr, de} << QStringList{en, fr, de};
+        QTest::newRow("default among the preferred") << de << QStringList{fr, de, en} << QStringList{de, fr, en};
+        QTest::newRow("duplicates and empty codes") << en << QStringList{de, QString(), de, en} << QStringList{en, de};
+        QTest::newRow("empty default") << QString() << QStringList{fr} << QStringList{fr};
+    }
+
+    void userLanguages()
+    {
+        QFETCH(QString, defaultLanguage);
+        QFETCH(QStringList, preferred);
+        QFETCH(QStringList, expected);
+        storage().setValue(QStringLiteral("defaultLanguage"), defaultLanguage);
+        storage().setValue(QStringLiteral("preferredLanguages"), preferred);
+        store()->restore();
+        QCOMPARE(store()->userLanguages(), expected);
     }
 
     void setDefaultLanguage_validatesAndNotifies()

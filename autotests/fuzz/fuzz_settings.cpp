@@ -39,6 +39,7 @@ struct Snapshot
     bool backgroundCheckerEnabled;
     bool checkerEnabledByDefault;
     bool autodetectLanguage;
+    bool checkAllLanguages;
     int disablePercentageWordError;
     int disableWordErrorCount;
     QStringList ignoreList;
@@ -52,6 +53,7 @@ struct Snapshot
         , backgroundCheckerEnabled(store.backgroundCheckerEnabled())
         , checkerEnabledByDefault(store.checkerEnabledByDefault())
         , autodetectLanguage(store.autodetectLanguage())
+        , checkAllLanguages(store.checkAllLanguages())
         , disablePercentageWordError(store.disablePercentageWordError())
         , disableWordErrorCount(store.disableWordErrorCount())
         , ignoreList(store.currentIgnoreList())
@@ -63,8 +65,8 @@ struct Snapshot
         return defaultClient == other.defaultClient && defaultLanguage == other.defaultLanguage && preferredLanguages == other.preferredLanguages
             && checkUppercase == other.checkUppercase && skipRunTogether == other.skipRunTogether && backgroundCheckerEnabled == other.backgroundCheckerEnabled
             && checkerEnabledByDefault == other.checkerEnabledByDefault && autodetectLanguage == other.autodetectLanguage
-            && disablePercentageWordError == other.disablePercentageWordError && disableWordErrorCount == other.disableWordErrorCount
-            && ignoreList == other.ignoreList;
+            && checkAllLanguages == other.checkAllLanguages && disablePercentageWordError == other.disablePercentageWordError
+            && disableWordErrorCount == other.disableWordErrorCount && ignoreList == other.ignoreList;
     }
 };
 
@@ -104,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(std::adjacent_find(read.ignoreList.cbegin(), read.ignoreList.cend()) == read.ignoreList.cend());
 
     Snapshot expected = read;
-    switch (change % 4) {
+    switch (change % 5) {
     case 0:
         FUZZ_CHECK(store->setCheckUppercase(!read.checkUppercase));
         expected.checkUppercase = !read.checkUppercase;
@@ -113,7 +115,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(store->setAutodetectLanguage(!read.autodetectLanguage));
         expected.autodetectLanguage = !read.autodetectLanguage;
         break;
-    case 2: {
+    case 2:
+        FUZZ_CHECK(store->setCheckAllLanguages(!read.checkAllLanguages));
+        expected.checkAllLanguages = !read.checkAllLanguages;
+        break;
+    case 3: {
         QStringList languages = read.preferredLanguages;
         languages.append(QStringLiteral("xx_XX"));
         FUZZ_CHECK(store->setPreferredLanguages(languages));

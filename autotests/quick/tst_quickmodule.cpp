@@ -106,6 +106,27 @@ private Q_SLOTS:
         QVERIFY(second->property("modified").toBool());
     }
 
+    // The switch reaches QML as a property with its change signal, bindable as any other.
+    void settingsCheckAllLanguagesInQml()
+    {
+        const std::unique_ptr<QObject> root = createFromQml(*m_engine,
+            "import QtQuick\n"
+            "import org.nuvo.orthel\n"
+            "Settings {\n"
+            "    property int announced: 0\n"
+            "    property bool shown: checkAllLanguages\n"
+            "    onCheckAllLanguagesChanged: announced++\n"
+            "}\n");
+        QVERIFY(root);
+        QCOMPARE(root->property("shown").toBool(), false);
+        QVERIFY(root->setProperty("checkAllLanguages", true));
+        QCOMPARE(root->property("announced").toInt(), 1);
+        QCOMPARE(root->property("shown").toBool(), true);
+        QVERIFY(store()->checkAllLanguages());
+        QVERIFY(root->setProperty("checkAllLanguages", false));
+        QCOMPARE(root->property("announced").toInt(), 2);
+    }
+
     void embeddedQmldirIsExact()
     {
         QCOMPARE(readFile(QStringLiteral(":/qt/qml/org/nuvo/orthel/qmldir")), expectedQmldir);

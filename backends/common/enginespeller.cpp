@@ -13,6 +13,9 @@ namespace Orthel
 {
 namespace
 {
+// How many of the user's words close to a misspelling lead its suggestions.
+constexpr int closePersonalWords = 3;
+
 // The user's ignore list (proper names such as "Orthel" by default) holds words every
 // checker of the process is to accept, so the highlighters, the dialog and orthel-check
 // agree. It can change at any time, so it is asked afresh, never cached with the answers.
@@ -34,6 +37,10 @@ EngineSpeller::~EngineSpeller() = default;
 
 bool EngineSpeller::isCorrect(const QString &word) const
 {
+    // The user's excluded words beat the dictionary and the personal words alike.
+    if (m_userWords->excludes(word)) {
+        return false;
+    }
     if (m_engine->accepts(word)) {
         return true;
     }
@@ -57,6 +64,13 @@ QStringList EngineSpeller::suggest(const QString &word) const
         }
     }
     Apostrophes::matchWritten(word, out);
+    // The user's own words close to the misspelling come first: the engines do not know them.
+    const QStringList close = m_userWords->closeWords(word, closePersonalWords);
+    for (auto it = close.crbegin(); it != close.crend(); ++it) {
+        out.removeAll(*it);
+        out.prepend(*it);
+    }
+    m_userWords->removeExcluded(out);
     m_userWords->applyReplacement(word, out);
     return out;
 }

@@ -4,6 +4,8 @@
 
 #include "escapedtext.h"
 
+#include "sentencetokenizer.h"
+
 #include <unistd.h>
 
 namespace
@@ -28,12 +30,11 @@ FileChecker::FileChecker(InputReader *reader, ReportWriter *writer, const QStrin
     , m_name(name)
     , m_progress(escaped(name), totalBytes)
     , m_stdoutIsTerminal(isatty(STDOUT_FILENO))
-    , m_detecting(speller().testAttribute(Orthel::Speller::AutoDetectLanguage))
+    , m_sentences(new Orthel::SentenceTokenizer(QString()))
+    , m_detecting(m_speller.testAttribute(Orthel::Speller::AutoDetectLanguage))
+    , m_checkUppercase(m_speller.testAttribute(Orthel::Speller::CheckUppercase))
 {
-    if (!m_detecting) {
-        m_fixedLanguage = speller().language();
-    }
-    connect(this, &BackgroundChecker::misspelling, this, &FileChecker::report);
+    m_words.setIgnoreUppercase(!m_checkUppercase);
 }
 
 qint64 FileChecker::misspellings() const
@@ -46,20 +47,49 @@ bool FileChecker::outputFailed() const
     return m_writer->failed();
 }
 
-QString FileChecker::fetchMoreText()
+void FileChecker::run()
 {
-    m_feedContinuesWord = !m_feed.isEmpty() && m_reader->pieceEndsInWord();
-    m_feed = m_reader->nextPiece();
-    m_feedPosition = 0;
-    m_progress.update(m_reader->bytesRead());
-    return m_feed;
+    for (m_feed = m_reader->nextPiece(); !m_feed.isNull() && !m_writer->failed(); m_feed = m_reader->nextPiece()) {
+        m_feedPosition = 0;
+        m_progress.update(m_reader->bytesRead());
+        checkFeed();
+        advanceTo(int(m_feed.size()));
+        if (m_held && !(m_reader->pieceEndsInWord() && m_held->offset + m_held->length == m_offset)) {
+            writeHeld();
+        }
+        m_feedContinuesWord = m_reader->pieceEndsInWord();
+    }
+    writeHeld();
 }
 
-void FileChecker::finishedCurrentFeed()
+void FileChecker::checkFeed()
 {
-    advanceTo(int(m_feed.size()));
-    if (m_held && !(m_reader->pieceEndsInWord() && m_held->offset + m_held->length == m_offset)) {
-        writeHeld();
+    // Sentences matter only to detection: with one language the words of the whole feed
+    // are the words of its sentences, found in one pass.
+    if (!m_detecting) {
+        checkWords(m_feed, 0);
+        return;
+    }
+    m_sentences.setBuffer(m_feed);
+    while (m_sentences.hasNext() && !m_writer->failed()) {
+        const Orthel::Token sentence = m_sentences.next();
+        // A sentence in a language without a dictionary is skipped.
+        if (m_sentences.isSpellcheckable()) {
+            m_speller.setLanguage(m_sentences.language());
+            checkWords(sentence.toString(), sentence.position);
+        }
+    }
+}
+
+void FileChecker::checkWords(const QString &text, int start)
+{
+    m_words.setBuffer(text);
+    while (m_words.hasNext()) {
+        const Orthel::Token word = m_words.next();
+        // The backends only read the word, so it is lent to them without a copy.
+        if (m_words.isSpellcheckable() && m_speller.isMisspelled(QString::fromRawData(word.text.data(), word.length()))) {
+            report(word.toString(), start + word.position);
+        }
     }
 }
 
@@ -82,21 +112,14 @@ void FileChecker::report(const QString &word, int start)
     if (m_held && m_feedContinuesWord && start == 0) {
         m_held->word += word;
         m_held->length += codePoints(word);
-        continueChecking();
         return;
     }
     writeHeld();
-    const QString language = !m_writer->needsLanguage() ? QString() : m_detecting ? speller().language() : m_fixedLanguage;
+    const QString language = m_writer->needsLanguage() ? m_speller.language() : QString();
     m_held = ReportWriter::Misspelling{m_line, m_column, m_offset, codePoints(word), word, language};
     if (!(m_reader->pieceEndsInWord() && start + word.size() == m_feed.size())) {
         writeHeld();
     }
-    if (m_writer->failed()) {
-        // Nothing more can arrive: the check ends here.
-        Q_EMIT done();
-        return;
-    }
-    continueChecking();
 }
 
 void FileChecker::writeHeld()
@@ -109,7 +132,7 @@ void FileChecker::writeHeld()
         m_progress.hide();
     }
     m_writer->write(m_name, *m_held, [this](const QString &word) {
-        return suggest(word);
+        return m_speller.suggest(word);
     });
     m_held.reset();
 }

@@ -3,37 +3,42 @@
 #ifndef ORTHELCHECK_FILECHECKER_H
 #define ORTHELCHECK_FILECHECKER_H
 
-#include "backgroundchecker.h"
 #include "inputreader.h"
 #include "progressbar.h"
 #include "reportwriter.h"
 
+#include "languagefilter.h"
+#include "speller.h"
+#include "wordtokenizer.h"
+
 #include <optional>
 
-// Checks one input the way an application would: a background checker that is fed the
-// input piece by piece and reports every misspelling with its line and column.
+// Checks one input as the background checker of an application does (sentence by
+// sentence, each in its detected language when the configuration asks for detection,
+// word by word), but in one synchronous pass: the input is read piece by piece and
+// every misspelling goes straight to the writer, with its line and column.
 //
 // Lines and columns count from 1. A column counts characters (Unicode code points: a
 // character outside the Basic Multilingual Plane counts 1, as does each U+FFFD that stands
 // for invalid UTF-8); a line ends at a line feed. Offsets and lengths count characters
 // from the start of the input in the same way. A word longer than a piece of input is
 // reported once, whole, at its start.
-class FileChecker : public Orthel::BackgroundChecker
+class FileChecker
 {
-    Q_OBJECT
 public:
     // Checks what @p reader reads, reporting to @p writer under the name @p name.
     FileChecker(InputReader *reader, ReportWriter *writer, const QString &name, qint64 totalBytes);
 
+    // Checks the whole input, or until writing fails.
+    void run();
     qint64 misspellings() const;
     // Whether writing the report failed, which ended the check early.
     bool outputFailed() const;
 
-protected:
-    QString fetchMoreText() override;
-    void finishedCurrentFeed() override;
-
 private:
+    void checkFeed();
+    // Checks the words of @p text, which starts at @p start in the feed.
+    void checkWords(const QString &text, int start);
     void report(const QString &word, int start);
     // Writes the held misspelling, if any.
     void writeHeld();
@@ -45,10 +50,12 @@ private:
     const QString m_name;
     ProgressBar m_progress;
     const bool m_stdoutIsTerminal;
-    // The language does not change from sentence to sentence without detection.
+    Orthel::Speller m_speller;
+    Orthel::LanguageFilter m_sentences;
+    Orthel::WordTokenizer m_words;
     const bool m_detecting;
-    QString m_fixedLanguage;
-    // The text being checked, shared with the checker (no copy).
+    const bool m_checkUppercase;
+    // The text being checked.
     QString m_feed;
     int m_feedPosition = 0;
     // The feed went on with a word that the previous one ended in.

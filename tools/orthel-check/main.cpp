@@ -17,7 +17,6 @@
 #include "settingsimpl.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 
 #include <algorithm>
@@ -119,10 +118,7 @@ ExitStatus checkInput(OutputStream &out, const QString &path, ReportWriter &writ
     }
     InputReader reader(&file);
     FileChecker checker(&reader, &writer, displayName(path), file.isSequential() ? -1 : file.size());
-    QEventLoop loop;
-    QObject::connect(&checker, &Orthel::BackgroundChecker::done, &loop, &QEventLoop::quit);
-    checker.start();
-    loop.exec();
+    checker.run();
     if (checker.outputFailed() || !reportReading(out, path, reader)) {
         return Failed;
     }
