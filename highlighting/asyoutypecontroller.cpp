@@ -8,6 +8,7 @@
 #include "settingsimpl.h"
 #include "speller.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
@@ -26,6 +27,11 @@ constexpr int TypingDelay = 500;
 // After the automatic switch the document is shown in its new state soon, not at once,
 // so that the key press that triggered the evaluation is handled first.
 constexpr int SwitchDelay = 100;
+// A slice of a complete pass ends after this long, so that the event loop turns at least
+// every 16 ms.
+constexpr qint64 SliceMilliseconds = 8;
+// A change of more blocks than this is highlighted in slices, not at once.
+constexpr int LargeChangeBlocks = 32;
 }
 
 AsYouTypeController::AsYouTypeController(QSyntaxHighlighter *highlighter, LoggingCategory category, Typing typing)
@@ -43,7 +49,13 @@ AsYouTypeController::AsYouTypeController(QSyntaxHighlighter *highlighter, Loggin
     m_rehighlightTimer = new QTimer(highlighter);
     m_rehighlightTimer->setSingleShot(true);
     QObject::connect(m_rehighlightTimer, &QTimer::timeout, highlighter, [this] {
-        rehighlight();
+        runScheduledPass();
+    });
+    m_sliceTimer = new QTimer(highlighter);
+    m_sliceTimer->setObjectName(QStringLiteral("completePassSlices"));
+    m_sliceTimer->setSingleShot(true);
+    QObject::connect(m_sliceTimer, &QTimer::timeout, highlighter, [this] {
+        runSlice();
     });
     if (m_spellCheckerFound) {
         dictionaryBecameAvailable();
@@ -52,7 +64,9 @@ AsYouTypeController::AsYouTypeController(QSyntaxHighlighter *highlighter, Loggin
 
 AsYouTypeController::~AsYouTypeController()
 {
-    QObject::disconnect(m_contentsChange);
+    QObject::disconnect(m_contentsChanging);
+    QObject::disconnect(m_contentsChanged);
+    delete m_sliceTimer;
     delete m_rehighlightTimer;
 }
 
@@ -130,6 +144,10 @@ bool AsYouTypeController::setLanguage(const QString &language)
 
 void AsYouTypeController::evaluateSwitch()
 {
+    // Halfway through a complete pass the counts tell nothing; the pass evaluates at its end.
+    if (m_pass.isRunning()) {
+        return;
+    }
     switch (m_autoSwitch.evaluate()) {
     case AutomaticSwitch::Change::None:
         return;
@@ -147,12 +165,14 @@ void AsYouTypeController::evaluateSwitch()
 void AsYouTypeController::rehighlight()
 {
     if (m_completeRehighlightRequired) {
+        m_pass.stop();
+        m_deferring = false;
         m_autoSwitch.resetCounts();
         m_highlighter->rehighlight();
     } else {
         // Highlights the block without editing the document, which would mark it modified,
         // touch the undo stack and, with an empty edit, not even be reported.
-        m_highlighter->rehighlightBlock(caretBlock());
+        m_highlighter->rehighlightBlock(caret().block());
     }
     queueEvaluation();
 }
@@ -164,18 +184,39 @@ void AsYouTypeController::scheduleRehighlight(int delay)
 
 void AsYouTypeController::setDocument(QTextDocument *document)
 {
-    QObject::disconnect(m_contentsChange);
-    m_contentsChange = QMetaObject::Connection();
+    QObject::disconnect(m_contentsChanging);
+    QObject::disconnect(m_contentsChanged);
+    m_contentsChanging = m_contentsChanged = QMetaObject::Connection();
+    m_pass.stop();
     // QSyntaxHighlighter highlights the changed block again from its own contentsChange
-    // connection. Ours is made first, so that the block's cached languages are forgotten
-    // before it is highlighted again, not after.
+    // connection. Ours are made around it, so that the block's cached languages are
+    // forgotten before it is highlighted again, not after, and a large change is known
+    // while Qt highlights it.
     m_highlighter->setDocument(nullptr);
     if (document) {
-        m_contentsChange = QObject::connect(document, &QTextDocument::contentsChange, m_highlighter, [this](int pos, int, int charsAdded) {
-            forgetChangedSentences(pos, charsAdded);
+        m_contentsChanging = QObject::connect(document, &QTextDocument::contentsChange, m_highlighter, [this](int pos, int, int charsAdded) {
+            contentsChanging(pos, charsAdded);
         });
     }
     m_highlighter->setDocument(document);
+    if (!document) {
+        return;
+    }
+    m_contentsChanged = QObject::connect(document, &QTextDocument::contentsChange, m_highlighter, [this] {
+        contentsChanged();
+    });
+    if (m_spellCheckerFound && !document->isEmpty()) {
+        // Qt highlights a new document at the next turn of the event loop, every block at
+        // once; this call is queued after that pass, which checks nothing.
+        m_deferring = true;
+        QMetaObject::invokeMethod(
+            m_highlighter,
+            [this] {
+                m_deferring = false;
+                startCompletePass();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void AsYouTypeController::keyPressed(const QKeyEvent *event)
@@ -184,6 +225,7 @@ void AsYouTypeController::keyPressed(const QKeyEvent *event)
         m_rehighlightTimer->start(TypingDelay);
     }
     if (leavesWord(event)) {
+        checkWhenLeft(caret().position());
         leaveWord(TypingDelay);
     } else {
         m_intraWordEditing = true;
@@ -195,11 +237,16 @@ void AsYouTypeController::keyPressed(const QKeyEvent *event)
 
 void AsYouTypeController::mousePressed()
 {
+    checkWhenLeft(caret().position());
     leaveWord(0);
 }
 
-bool AsYouTypeController::checksBlock(const QString &text) const
+bool AsYouTypeController::checksBlock(const QTextBlock &block, const QString &text)
 {
+    if (m_deferring) {
+        return false;
+    }
+    m_pass.done(block.blockNumber());
     // While the automatic switch has checking off, words are still counted, unformatted,
     // so that the switch can tell when the share of misspelled words has fallen.
     return !isBlank(text) && m_spellCheckerFound && m_autoSwitch.isCounting();
@@ -213,11 +260,14 @@ void AsYouTypeController::checkBlock(QTextBlock block, const QString &text, cons
         block.setUserData(cache);
     }
     const bool formatting = m_autoSwitch.isActive();
+    // The word the caret stands in or at the end of, while the user types it: "compl" on
+    // the way to "complete" is no mistake yet.
+    const int typingAt = m_intraWordEditing ? caret().position() - block.position() : -1;
     const bool detectLanguage = m_speller->testAttribute(Speller::AutoDetectLanguage) && !m_autoDetectLanguageDisabled;
-    m_blockChecker.check(text, *cache, *m_speller, detectLanguage, [this, formatting, &format](int start, int length, bool misspelled) {
+    m_blockChecker.check(text, *cache, *m_speller, detectLanguage, [this, formatting, typingAt, &format](int start, int length, bool misspelled) {
         m_autoSwitch.count(misspelled);
         if (formatting) {
-            format(start, length, misspelled);
+            format(start, length, misspelled && !(start < typingAt && typingAt <= start + length));
         }
     });
 }
@@ -275,6 +325,104 @@ void AsYouTypeController::queueEvaluation()
     QTimer::singleShot(0, m_highlighter, [this] {
         evaluateSwitch();
     });
+}
+
+void AsYouTypeController::runScheduledPass()
+{
+    if (m_deferring) {
+        // The pass that follows the new document is queued already.
+        return;
+    }
+    if (m_completeRehighlightRequired) {
+        startCompletePass();
+    } else {
+        rehighlight();
+    }
+}
+
+// Counts afresh, as the blocking pass does, and evaluates the switch once every block is done.
+void AsYouTypeController::startCompletePass()
+{
+    const QTextDocument *document = m_highlighter->document();
+    if (!document) {
+        queueEvaluation();
+        return;
+    }
+    m_autoSwitch.resetCounts();
+    const auto [firstVisible, lastVisible] = visibleBlocks();
+    m_pass.start(*document, firstVisible, lastVisible);
+    runSlice();
+}
+
+void AsYouTypeController::runSlice()
+{
+    QTextDocument *document = m_highlighter->document();
+    if (!document || !m_pass.isRunning()) {
+        return;
+    }
+    QElapsedTimer elapsed;
+    elapsed.start();
+    // One edit block for the slice: the document tells its views once that it changed,
+    // not once per block (a QtQuick text item lays the whole document out each time).
+    QTextCursor slice(document);
+    slice.beginEditBlock();
+    int number = m_pass.next();
+    for (; number >= 0; number = m_pass.next()) {
+        QTextBlock block = document->findBlockByNumber(number);
+        // Qt goes on to the next block when a block's state changes; a block never
+        // highlighted before has none yet, and the pass highlights one block at a time.
+        if (block.userState() < 0) {
+            block.setUserState(0);
+        }
+        m_highlighter->rehighlightBlock(block);
+        if (elapsed.elapsed() >= SliceMilliseconds) {
+            break;
+        }
+    }
+    slice.endEditBlock();
+    if (number >= 0) {
+        m_sliceTimer->start(0);
+    } else {
+        queueEvaluation();
+    }
+}
+
+// Checks the word the caret leaves once the key or click that moves it has been handled.
+void AsYouTypeController::checkWhenLeft(int position)
+{
+    if (!m_intraWordEditing) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        m_highlighter,
+        [this, position] {
+            if (const QTextDocument *document = m_highlighter->document()) {
+                m_highlighter->rehighlightBlock(document->findBlock(position));
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void AsYouTypeController::contentsChanging(int pos, int charsAdded)
+{
+    forgetChangedSentences(pos, charsAdded);
+    const QTextDocument *document = m_highlighter->document();
+    const int first = document->findBlock(pos).blockNumber();
+    m_pass.documentChanged(*document, first);
+    if (!m_deferring && m_spellCheckerFound && document->findBlock(pos + charsAdded).blockNumber() - first > LargeChangeBlocks) {
+        m_deferring = true;
+        m_passAfterChange = true;
+    }
+}
+
+void AsYouTypeController::contentsChanged()
+{
+    if (m_passAfterChange) {
+        m_passAfterChange = false;
+        m_deferring = false;
+        m_completeRehighlightRequired = true;
+        startCompletePass();
+    }
 }
 
 // Forgets the cached languages of every block the change touched: from the change position

@@ -5,11 +5,13 @@
 
 #include "automaticswitch.h"
 #include "blockchecker.h"
+#include "completepass.h"
 
 #include <QMetaObject>
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 class QKeyEvent;
 class QLoggingCategory;
@@ -32,8 +34,15 @@ class Speller;
  * Each highlighter keeps one controller in its private record and hands it its key and
  * mouse presses, its highlightBlock() calls and its slots; the controller drives the
  * highlighter through QSyntaxHighlighter's public rehighlighting. What differs between
- * the two, where the caret stands and how the user is told of a change of the checking
- * state, a subclass says.
+ * the two, where the caret stands, which blocks are visible and how the user is told of
+ * a change of the checking state, a subclass says.
+ *
+ * The complete passes the controller schedules itself (after the user left a word, after
+ * the automatic switch or a language change, and for a new document or a large change of
+ * its text) run in slices of about 8 ms per turn of the event loop, the visible blocks
+ * first, so that the window never freezes; they reach the outcome a blocking pass would.
+ * The word being typed is not marked while the caret stands in or at the end of it; it is
+ * checked as soon as the caret leaves it.
  */
 class AsYouTypeController
 {
@@ -94,7 +103,10 @@ public:
     /// Evaluates the automatic switch; after a change announces it and schedules a complete pass.
     void evaluateSwitch();
 
-    /// Highlights the whole document when a complete pass is due, else the caret's block; then evaluates the switch.
+    /**
+     * Highlights the whole document at once when a complete pass is due, else the caret's
+     * block; then evaluates the switch. The passes the controller schedules run in slices.
+     */
     void rehighlight();
 
     /// Starts the timer of rehighlight() with @p delay milliseconds.
@@ -113,13 +125,16 @@ public:
     /// A click leaves the word being typed: a complete pass follows at once.
     void mousePressed();
 
-    /// Whether a block with @p text is checked at all (words are counted even while the switch has checking off).
-    bool checksBlock(const QString &text) const;
+    /**
+     * Called first by highlightBlock() for @p block with @p text: whether its words are
+     * to be checked (they are counted even while the switch has checking off).
+     */
+    bool checksBlock(const QTextBlock &block, const QString &text);
 
     /**
      * Checks the words of @p block, whose text is @p text, counts them for the automatic
-     * switch and, while checking is on, calls @p format for each. Attaches a language
-     * cache to the block when it has none.
+     * switch and, while checking is on, calls @p format for each; the word being typed
+     * is passed as correct. Attaches a language cache to the block when it has none.
      */
     void checkBlock(QTextBlock block, const QString &text, const BlockChecker::WordFound &format);
 
@@ -130,8 +145,11 @@ public:
     QStringList suggestionsAt(const QString &word, const QTextCursor &cursor, int max);
 
 protected:
-    /// The block of the caret, which a pass that is not complete highlights again.
-    virtual QTextBlock caretBlock() const = 0;
+    /// The caret; a pass that is not complete highlights its block again.
+    virtual QTextCursor caret() const = 0;
+
+    /// The numbers of the first and the last block shown, which a complete pass highlights first.
+    virtual std::pair<int, int> visibleBlocks() const = 0;
 
     /// Tells the user that checking changed as @p announcement says.
     virtual void announce(Announcement announcement) = 0;
@@ -141,6 +159,12 @@ private:
     void scheduleCompletePass(int delay);
     void leaveWord(int delay);
     void queueEvaluation();
+    void runScheduledPass();
+    void startCompletePass();
+    void runSlice();
+    void checkWhenLeft(int position);
+    void contentsChanging(int pos, int charsAdded);
+    void contentsChanged();
     void forgetChangedSentences(int pos, int charsAdded);
 
     QSyntaxHighlighter *const m_highlighter;
@@ -150,8 +174,17 @@ private:
     std::unique_ptr<Speller> m_speller;
     BlockChecker m_blockChecker;
     AutomaticSwitch m_autoSwitch;
+    CompletePass m_pass;
     QTimer *m_rehighlightTimer = nullptr;
-    QMetaObject::Connection m_contentsChange;
+    // Runs the next slice of a complete pass at the next turn of the event loop.
+    QTimer *m_sliceTimer = nullptr;
+    // Made before QSyntaxHighlighter's connection to the document and after it.
+    QMetaObject::Connection m_contentsChanging;
+    QMetaObject::Connection m_contentsChanged;
+    // While set, Qt's own highlighting of many blocks at once (a new document, a large
+    // change of its text) checks nothing: a complete pass in slices follows.
+    bool m_deferring = false;
+    bool m_passAfterChange = false;
     bool m_spellCheckerFound = false;
     bool m_autoDetectLanguageDisabled = false;
     // Set when a dictionary is found and never cleared: every scheduled pass is complete

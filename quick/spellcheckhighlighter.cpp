@@ -9,6 +9,8 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -52,9 +54,31 @@ public:
         return document ? document->textDocument() : nullptr;
     }
 
-    QTextBlock caretBlock() const override
+    QTextCursor caret() const override
     {
-        return q->currentTextCursor().block();
+        return q->currentTextCursor();
+    }
+
+    // The blocks within the window, found through the item's positionAt(); without a
+    // window, the block of the caret.
+    std::pair<int, int> visibleBlocks() const override
+    {
+        const int caretBlock = caret().blockNumber();
+        auto *item = document ? qobject_cast<QQuickItem *>(document->parent()) : nullptr;
+        QTextDocument *doc = textDocument();
+        if (!item || !item->window() || !doc) {
+            return {caretBlock, caretBlock};
+        }
+        const QRectF shown = item->mapRectFromScene(QRectF(QPointF(0, 0), item->window()->size())).intersected(item->boundingRect());
+        const auto blockAt = [item, doc](const QPointF &point) {
+            int position = 0;
+            QMetaObject::invokeMethod(item, "positionAt", Q_RETURN_ARG(int, position), Q_ARG(qreal, point.x()), Q_ARG(qreal, point.y()));
+            return doc->findBlock(position).blockNumber();
+        };
+        if (shown.isEmpty()) {
+            return {caretBlock, caretBlock};
+        }
+        return {blockAt(shown.topLeft()), blockAt(shown.bottomRight())};
     }
 
     static QString description(Announcement announcement)
@@ -368,7 +392,7 @@ void SpellcheckHighlighter::setCurrentLanguage(const QString &language)
 
 void SpellcheckHighlighter::highlightBlock(const QString &text)
 {
-    if (!d->checksBlock(text)) {
+    if (!d->checksBlock(currentBlock(), text)) {
         return;
     }
     if (text.front() == QLatin1Char('>')) {

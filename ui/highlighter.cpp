@@ -28,25 +28,24 @@ public:
 
     void attach(QAbstractScrollArea *edit, QTextDocument *document)
     {
+        scrollArea = edit;
         q->setDocument(document);
         edit->installEventFilter(q);
         edit->viewport()->installEventFilter(q);
-        // Started after the document was set, so that the pass the base class schedules
-        // for a new document runs first and this one, which counts the words afresh,
-        // runs last.
-        if (spellCheckerFound()) {
-            scheduleRehighlight(0);
-        }
     }
 
-    QTextCursor editCursor() const
+    QTextCursor caret() const override
     {
         return richEdit ? richEdit->textCursor() : plainEdit->textCursor();
     }
 
-    QTextBlock caretBlock() const override
+    std::pair<int, int> visibleBlocks() const override
     {
-        return editCursor().block();
+        const QRect shown = scrollArea->viewport()->rect();
+        const auto blockAt = [this](const QPoint &point) {
+            return (richEdit ? richEdit->cursorForPosition(point) : plainEdit->cursorForPosition(point)).blockNumber();
+        };
+        return {blockAt(shown.topLeft()), blockAt(shown.bottomRight())};
     }
 
     void announce(Announcement announcement) override
@@ -56,6 +55,7 @@ public:
                                                                       : Highlighter::tr("Too many misspelled words. As-you-type spell checking disabled."));
     }
 
+    QAbstractScrollArea *scrollArea = nullptr;
     QTextEdit *richEdit = nullptr;
     QPlainTextEdit *plainEdit = nullptr;
     QColor misspelledColor;
@@ -209,7 +209,7 @@ void Highlighter::slotRehighlight()
 
 void Highlighter::highlightBlock(const QString &text)
 {
-    if (!d->checksBlock(text)) {
+    if (!d->checksBlock(currentBlock(), text)) {
         return;
     }
     d->checkBlock(currentBlock(), text, [this](int start, int length, bool misspelled) {
@@ -244,7 +244,7 @@ bool Highlighter::eventFilter(QObject *o, QEvent *e)
     QObject *edit = d->richEdit ? static_cast<QObject *>(d->richEdit) : d->plainEdit;
     if (e->type() == QEvent::KeyPress && o == edit) {
         d->keyPressed(static_cast<QKeyEvent *>(e));
-    } else if (e->type() == QEvent::MouseButtonPress && o == (d->richEdit ? d->richEdit->viewport() : d->plainEdit->viewport())) {
+    } else if (e->type() == QEvent::MouseButtonPress && o == d->scrollArea->viewport()) {
         d->mousePressed();
     }
     return false;

@@ -7,9 +7,13 @@
 // executable doubles as the second process of the personal-dictionary tests:
 //   tst_engine_<name> --check WORD         exits 0 when WORD is correct in en_US, 1 otherwise
 //   tst_engine_<name> --add PREFIX COUNT   adds PREFIX0 .. PREFIX<COUNT-1> to the en_US personal dictionary
+//   tst_engine_<name> --remove PREFIX COUNT   removes them again
+//   tst_engine_<name> --add-and-wait WORD, --remove-and-wait WORD
+//                                          adds or removes WORD, says "done" and waits to be killed
 
 #include "client.h"
 #include "loader.h"
+#include "personalwords.h"
 #include "settingsimpl.h"
 #include "spellerplugin.h"
 #include "test-config.h"
@@ -24,6 +28,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
+
+#include <cstdio>
 
 #include <memory>
 
@@ -74,6 +81,27 @@ int runHelper(const QStringList &args)
     if (args.size() == 3 && args.at(1) == QLatin1String("--check")) {
         return speller->isCorrect(args.at(2)) ? 0 : 1;
     }
+    if (args.size() == 3 && (args.at(1) == QLatin1String("--add-and-wait") || args.at(1) == QLatin1String("--remove-and-wait"))) {
+        const bool adding = args.at(1) == QLatin1String("--add-and-wait");
+        Orthel::PersonalWords personalWords;
+        if (!(adding ? speller->addToPersonal(args.at(2)) : personalWords.removeWord(QStringLiteral("en_US"), args.at(2)))) {
+            return 1;
+        }
+        std::fputs("done\n", stdout);
+        std::fflush(stdout);
+        QThread::sleep(60);
+        return 3;
+    }
+    if (args.size() == 4 && args.at(1) == QLatin1String("--remove")) {
+        Orthel::PersonalWords personalWords;
+        const int count = args.at(3).toInt();
+        for (int i = 0; i < count; ++i) {
+            if (!personalWords.removeWord(QStringLiteral("en_US"), args.at(2) + QString::number(i))) {
+                return 1;
+            }
+        }
+        return 0;
+    }
     if (args.size() == 4 && args.at(1) == QLatin1String("--add")) {
         const int count = args.at(3).toInt();
         for (int i = 0; i < count; ++i) {
@@ -120,6 +148,10 @@ private Q_SLOTS:
     void sessionWordsAreAcceptedButNotStored();
     void personalWordsReachEverySpellerAndANewProcess();
     void concurrentProcessesKeepEachOthersWords();
+    void concurrentAddingAndRemovingKeepsBoth();
+    void killedRightAfterAnAddOrARemoveLosesNothing();
+    void excludedWordsBeatTheDictionaryAndPersonalWords();
+    void personalWordsAreSuggested();
     void nonAsciiWords_data();
     void nonAsciiWords();
     void latin1Dictionary_data();
@@ -370,6 +402,90 @@ void TestEngine::concurrentProcessesKeepEachOthersWords()
     QVERIFY(newSpeller(QStringLiteral("en_US"))->isCorrect(QStringLiteral("orthelsecond7")));
 }
 
+void TestEngine::concurrentAddingAndRemovingKeepsBoth()
+{
+    const int count = 25;
+    Orthel::PersonalWords personalWords;
+    for (int i = 0; i < count; ++i) {
+        QVERIFY(personalWords.addWord(QStringLiteral("en_US"), QStringLiteral("orthelleaving") + QString::number(i)));
+    }
+    QProcess adding;
+    QProcess removing;
+    adding.setProcessChannelMode(QProcess::ForwardedChannels);
+    removing.setProcessChannelMode(QProcess::ForwardedChannels);
+    adding.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--add"), QStringLiteral("orthelarriving"), QString::number(count)});
+    removing.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--remove"), QStringLiteral("orthelleaving"), QString::number(count)});
+    QVERIFY(adding.waitForFinished(60000));
+    QVERIFY(removing.waitForFinished(60000));
+    QCOMPARE(adding.exitCode(), 0);
+    QCOMPARE(removing.exitCode(), 0);
+    const QStringList lines = personalDictionaryLines();
+    for (int i = 0; i < count; ++i) {
+        QVERIFY(lines.contains(QStringLiteral("orthelarriving") + QString::number(i)));
+        QVERIFY(!lines.contains(QStringLiteral("orthelleaving") + QString::number(i)));
+    }
+    // This process sees the other processes' removals within a second.
+    QTRY_VERIFY(!m_speller->isCorrect(QStringLiteral("orthelleaving3")));
+    QVERIFY(m_speller->isCorrect(QStringLiteral("orthelarriving3")));
+}
+
+void TestEngine::killedRightAfterAnAddOrARemoveLosesNothing()
+{
+    const QString word = QStringLiteral("orthelkilled");
+    for (int round = 0; round < 50; ++round) {
+        const bool adding = round % 2 == 0;
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {adding ? QStringLiteral("--add-and-wait") : QStringLiteral("--remove-and-wait"), word});
+        QVERIFY(child.waitForStarted());
+        while (!child.canReadLine()) {
+            QVERIFY2(child.waitForReadyRead(30000), qPrintable(QStringLiteral("round %1").arg(round)));
+        }
+        QCOMPARE(child.readLine(), QByteArray("done\n"));
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(personalDictionaryLines().contains(word), adding);
+    }
+}
+
+void TestEngine::excludedWordsBeatTheDictionaryAndPersonalWords()
+{
+    Orthel::PersonalWords personalWords;
+    const QString language = QStringLiteral("en_US");
+    QVERIFY(m_speller->isCorrect(QStringLiteral("hello")));
+    QVERIFY(personalWords.excludeWord(language, QStringLiteral("hello")));
+    QVERIFY(!m_speller->isCorrect(QStringLiteral("hello")));
+    QVERIFY(!m_speller->isCorrect(QStringLiteral("Hello")));
+    QVERIFY(!m_speller->isCorrect(QStringLiteral("HELLO")));
+    QVERIFY(!m_speller->suggest(QStringLiteral("helo")).contains(QStringLiteral("hello")));
+    // Another process sees it too.
+    QCOMPARE(runChild({QStringLiteral("--check"), QStringLiteral("hello")}), 1);
+
+    // Excluding a personal word takes it off the personal words; so does the ignore list not help.
+    const QString personal = QStringLiteral("orthelexcluded");
+    QVERIFY(m_speller->addToPersonal(personal));
+    QVERIFY(m_speller->isCorrect(personal));
+    QVERIFY(personalWords.excludeWord(language, personal));
+    QVERIFY(!m_speller->isCorrect(personal));
+    QVERIFY(!personalWords.words(language).contains(personal));
+
+    QVERIFY(personalWords.removeExcludedWord(language, QStringLiteral("hello")));
+    QVERIFY(m_speller->isCorrect(QStringLiteral("hello")));
+    QCOMPARE(runChild({QStringLiteral("--check"), QStringLiteral("hello")}), 0);
+    QVERIFY(personalWords.removeExcludedWord(language, personal));
+}
+
+void TestEngine::personalWordsAreSuggested()
+{
+    QVERIFY(m_speller->addToPersonal(QStringLiteral("orthelgram")));
+    QCOMPARE(m_speller->suggest(QStringLiteral("orthelgrma")).value(0), QStringLiteral("orthelgram"));
+    QCOMPARE(m_speller->suggest(QStringLiteral("Ortelgram")).value(0), QStringLiteral("Orthelgram"));
+    QCOMPARE(m_speller->suggest(QStringLiteral("ORTHELGRAMS")).value(0), QStringLiteral("ORTHELGRAM"));
+    QVERIFY(!m_speller->suggest(QStringLiteral("orthxlgrxmz")).contains(QStringLiteral("orthelgram")));
+    QVERIFY(m_speller->addToSession(QStringLiteral("orthelsessionname")));
+    QVERIFY(m_speller->suggest(QStringLiteral("orthelsesionname")).contains(QStringLiteral("orthelsessionname")));
+}
+
 void TestEngine::nonAsciiWords_data()
 {
     QTest::addColumn<QString>("word");
@@ -439,7 +555,7 @@ int main(int argc, char **argv)
     TestDictionaries::install();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() > 1 && (args.at(1) == QLatin1String("--check") || args.at(1) == QLatin1String("--add"))) {
+    if (args.size() > 1 && args.at(1).startsWith(QLatin1String("--"))) {
         return runHelper(args);
     }
     TestEngine test;

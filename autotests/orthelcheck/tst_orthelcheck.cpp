@@ -156,6 +156,8 @@ private Q_SLOTS:
         QTest::newRow("backend without the language") << QStringList{QStringLiteral("--backend"), QStringLiteral("German"), QStringLiteral("-l"),
             QStringLiteral("en_US"), fixture("clean.txt")}
                                                       << QByteArray("orthel-check: the backend \"German\" has no dictionary for the language \"en_US\"") << 0;
+        QTest::newRow("no jobs") << QStringList{QStringLiteral("-j"), QStringLiteral("0")}
+                                 << QByteArray("orthel-check: --jobs needs a number of files to check at once, not \"0\"") << 0;
         QTest::newRow("contradicting detection") << QStringList{QStringLiteral("--detect"), QStringLiteral("--no-detect")}
                                                  << QByteArray("orthel-check: --detect and --no-detect exclude each other") << 0;
     }
@@ -191,6 +193,44 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.endsWith(message), run.err.constData());
         QCOMPARE(run.out, QByteArrayList());
+    }
+
+    // Files checked in several processes at once: the same report, lines and messages, file
+    // by file in the order given, as when they are checked one at a time.
+    void jobs_sameReportAsOneAtATime_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("plain") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US")};
+        QTest::newRow("JSON and suggestions") << QStringList{
+            QStringLiteral("-l"), QStringLiteral("en_US"), QStringLiteral("--json"), QStringLiteral("--suggest")};
+        QTest::newRow("detection") << QStringList{QStringLiteral("--detect")};
+    }
+
+    void jobs_sameReportAsOneAtATime()
+    {
+        QFETCH(QStringList, options);
+        QTemporaryDir dir;
+        QStringList files;
+        for (int i = 0; i < 12; ++i) {
+            const QString path = dir.filePath(QStringLiteral("file%1.txt").arg(i));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // Every third file is clean; one is not UTF-8, one is missing.
+            file.write(i % 3 == 0 ? QByteArray("the cat sat\n") : QByteArray("the kat sat on a mat.\nDas Haus ist gros.\n").repeated(i));
+            if (i == 4) {
+                file.write("caf\xe9 kat\n");
+            }
+            files.append(path);
+        }
+        files.insert(7, dir.filePath(QStringLiteral("missing.txt")));
+        const OrthelCheckRun one = runTool(options + QStringList{QStringLiteral("-j"), QStringLiteral("1")} + files);
+        const OrthelCheckRun four = runTool(options + QStringList{QStringLiteral("--jobs=4")} + files);
+        QCOMPARE(one.exitCode, 2);
+        QVERIFY(one.out.size() > 30);
+        QCOMPARE(one.err.count('\n'), 2);
+        QCOMPARE(four.out, one.out);
+        QCOMPARE(four.err, one.err);
+        QCOMPARE(four.exitCode, one.exitCode);
     }
 
     void invalidUtf8_reportedOnceAndChecked()

@@ -5,18 +5,44 @@
 // dictionaries of the widget highlighter's tests. The highlighter is compiled in, as the
 // plugin does not export it.
 
-#include "highlighting/highlighterregressions.h"
+#include "highlighting/highlightertables.h"
 #include "quickfixture.h"
 #include "spellcheckhighlighter.h"
 #include "test-config.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <utility>
 
 namespace
 {
-class QuickSubject : public Regressions::Subject
+// Keeps the highlighter's caret properties bound to the text item's.
+class CaretFollower : public QObject
+{
+    Q_OBJECT
+public:
+    CaretFollower(QObject *item, SpellcheckHighlighter *highlighter)
+        : m_item(item)
+        , m_highlighter(highlighter)
+    {
+    }
+
+public Q_SLOTS:
+    void follow()
+    {
+        m_highlighter->setSelectionStart(m_item->property("selectionStart").toInt());
+        m_highlighter->setSelectionEnd(m_item->property("selectionEnd").toInt());
+        m_highlighter->setCursorPosition(m_item->property("cursorPosition").toInt());
+    }
+
+private:
+    QObject *const m_item;
+    SpellcheckHighlighter *const m_highlighter;
+};
+
+class QuickSubject : public Tables::Subject
 {
 public:
     QuickSubject(QQmlEngine &engine, const QString &text)
@@ -24,6 +50,10 @@ public:
     {
         m_item->setProperty("text", text);
         m_highlighter.setQuickTextDocument(m_item->property("textDocument").value<QQuickTextDocument *>());
+        // What the bindings of an application do: the highlighter follows the item's caret.
+        QObject::connect(m_item.get(), SIGNAL(cursorPositionChanged()), &m_follower, SLOT(follow()));
+        QObject::connect(m_item.get(), SIGNAL(selectionStartChanged()), &m_follower, SLOT(follow()));
+        QObject::connect(m_item.get(), SIGNAL(selectionEndChanged()), &m_follower, SLOT(follow()));
     }
 
     QSyntaxHighlighter *highlighter() override
@@ -53,9 +83,8 @@ public:
     }
     void setCaret(int anchor, int position) override
     {
-        m_highlighter.setSelectionStart(anchor);
-        m_highlighter.setSelectionEnd(position);
-        m_highlighter.setCursorPosition(position);
+        QMetaObject::invokeMethod(m_item.get(), "select", Q_ARG(int, anchor), Q_ARG(int, position));
+        m_follower.follow();
     }
     QTextCursor caret() override
     {
@@ -71,7 +100,7 @@ public:
             const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
             for (const QTextLayout::FormatRange &range : formats) {
                 if (range.format.underlineStyle() != QTextCharFormat::NoUnderline) {
-                    ranges << Regressions::at(block.blockNumber(), range.start, range.length);
+                    ranges << Tables::at(block.blockNumber(), range.start, range.length);
                 }
             }
         }
@@ -80,6 +109,25 @@ public:
     QList<int> takeHighlighted() override
     {
         return std::exchange(m_highlighter.highlighted, {});
+    }
+    void typeText(const QString &text) override
+    {
+        for (const QChar c : text) {
+            const int key = c == QLatin1Char(' ') ? int(Qt::Key_Space) : int(Qt::Key_A) + (c.toUpper().unicode() - 'A');
+            sendKey(key, QString(c));
+        }
+    }
+    void pressKey(Qt::Key key) override
+    {
+        sendKey(key, QString());
+    }
+    void click() override
+    {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(
+                type, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_item.get(), &event);
+        }
     }
     bool spellCheckerFound() override
     {
@@ -119,11 +167,20 @@ public:
     }
 
 private:
+    void sendKey(int key, const QString &text)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(m_item.get(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(m_item.get(), &release);
+    }
+
     std::unique_ptr<QObject> m_item;
-    Regressions::RecordingHighlighter<SpellcheckHighlighter> m_highlighter;
+    Tables::RecordingHighlighter<SpellcheckHighlighter> m_highlighter;
+    CaretFollower m_follower{m_item.get(), &m_highlighter};
 };
 
-class QuickFixture : public Regressions::Fixture
+class QuickFixture : public Tables::Fixture
 {
 public:
     explicit QuickFixture(QQmlEngine &engine)
@@ -137,7 +194,7 @@ public:
         store()->save();
         Orthel::Loader::openLoader()->clearSpellerCache();
     }
-    std::unique_ptr<Regressions::Subject> open(const QString &text) override
+    std::unique_ptr<Tables::Subject> open(const QString &text) override
     {
         return std::make_unique<QuickSubject>(m_engine, text);
     }
@@ -162,13 +219,24 @@ private Q_SLOTS:
 
     void regressions_data()
     {
-        Regressions::addRows();
+        Tables::addRows(Tables::regressions());
     }
 
     void regressions()
     {
         QuickFixture fixture(*m_engine);
-        Regressions::run(fixture);
+        Tables::run(Tables::regressions(), fixture);
+    }
+
+    void asYouType_data()
+    {
+        Tables::addRows(Tables::asYouType());
+    }
+
+    void asYouType()
+    {
+        QuickFixture fixture(*m_engine);
+        Tables::run(Tables::asYouType(), fixture);
     }
 };
 

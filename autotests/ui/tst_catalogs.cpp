@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-// Runs lupdate over the sources and forms of every library, as the catalogs are made,
-// and holds each catalog against what it finds: every message there, translated,
+// Runs lupdate over the sources of every catalog set the build describes (the
+// libraries', each example's), as the catalogs are made, and holds each catalog
+// against what it finds: every message there, translated,
 // with the same placeholders and a keyboard mnemonic where the source has one.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -15,6 +17,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace
 {
 struct Message
@@ -24,8 +28,10 @@ struct Message
     QString type;
 };
 
-// Messages by context, source text and disambiguation, joined by a line feed.
+// Messages by context, source text and disambiguation, joined by a character no text
+// holds (sources may hold line feeds).
 using Catalog = QMap<QString, Message>;
+constexpr QChar KeySeparator(0x1f);
 
 Catalog readCatalog(const QString &path)
 {
@@ -59,7 +65,7 @@ Catalog readCatalog(const QString &path)
                 message.translation = xml.readElementText();
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            catalog.insert(context + QLatin1Char('\n') + source + QLatin1Char('\n') + comment, message);
+            catalog.insert(context + KeySeparator + source + KeySeparator + comment, message);
         }
     }
     if (xml.hasError()) {
@@ -90,31 +96,83 @@ int mnemonics(const QString &text)
 }
 }
 
+// One catalog set as its build describes it: the .ts files and what lupdate reads.
+struct Description
+{
+    QStringList tsFiles;
+    QStringList sources;
+    QStringList includeDirs;
+};
+
+Description readDescription(const QString &path)
+{
+    Description description;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning("cannot read %s", qPrintable(path));
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const QString kind = line.section(QLatin1Char(':'), 0, 0);
+        const QString value = line.section(QLatin1Char(':'), 1);
+        if (kind == QLatin1String("ts")) {
+            description.tsFiles << value;
+        } else if (kind == QLatin1String("source")) {
+            description.sources << value;
+        } else if (kind == QLatin1String("include")) {
+            description.includeDirs << value;
+        }
+    }
+    return description;
+}
+
 class CatalogsTest : public QObject
 {
     Q_OBJECT
+
+    // What the sources of @p description hold today, extracted afresh.
+    Catalog extract(const QString &name, const Description &description)
+    {
+        const QString listFile = m_dir.filePath(name + QStringLiteral(".lst"));
+        QFile list(listFile);
+        if (!list.open(QIODevice::WriteOnly | QIODevice::Text) || list.write(description.sources.join(QLatin1Char('\n')).toUtf8()) < 0) {
+            qWarning("cannot write %s", qPrintable(listFile));
+        }
+        list.close();
+        const QString extracted = m_dir.filePath(name + QStringLiteral(".ts"));
+        QStringList arguments{QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-silent")};
+        for (const QString &dir : description.includeDirs) {
+            arguments << QStringLiteral("-I") << dir;
+        }
+        arguments << QLatin1Char('@') + listFile << QStringLiteral("-ts") << extracted;
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(LUPDATE), arguments);
+        if (!lupdate.waitForFinished(120000) || lupdate.exitStatus() != QProcess::NormalExit || lupdate.exitCode() != 0) {
+            qWarning("lupdate failed: %s", lupdate.readAllStandardError().constData());
+            return Catalog();
+        }
+        return readCatalog(extracted);
+    }
+
 private Q_SLOTS:
-    // What the sources hold today, extracted afresh.
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        const QString extracted = m_dir.filePath(QStringLiteral("extracted.ts"));
-        QStringList arguments{QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-silent")};
-        const QStringList includeDirs = QStringLiteral(CATALOG_INCLUDE_DIRS).split(QLatin1Char('|'));
-        for (const QString &dir : includeDirs) {
-            arguments << QStringLiteral("-I") << dir;
+        const QDir descriptions(QStringLiteral(CATALOG_DESCRIPTIONS));
+        const QStringList names = descriptions.entryList({QStringLiteral("*.catalog")}, QDir::Files, QDir::Name);
+        for (const QString &file : names) {
+            const QString name = QFileInfo(file).completeBaseName();
+            const Description description = readDescription(descriptions.filePath(file));
+            m_tsFiles.insert(name, description.tsFiles);
+            m_extracted.insert(name, extract(name, description));
         }
-        arguments << QStringLiteral("@" CATALOG_SOURCE_LIST) << QStringLiteral("-ts") << extracted;
-        QProcess lupdate;
-        lupdate.start(QStringLiteral(LUPDATE), arguments);
-        QVERIFY(lupdate.waitForFinished(120000));
-        QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
-        m_extracted = readCatalog(extracted);
+        QVERIFY2(m_extracted.contains(QStringLiteral("OrthelUi")), qPrintable(names.join(QLatin1Char(' '))));
+        const Catalog &library = m_extracted.value(QStringLiteral("OrthelUi"));
         // The form texts, the dialog's, the variant names and the QML highlighter's at least.
-        QVERIFY2(m_extracted.size() >= 78, qPrintable(QString::number(m_extracted.size())));
+        QVERIFY2(library.size() >= 78, qPrintable(QString::number(library.size())));
         for (const char *context : {"OrthelConfigUI", "OrthelUi", "Orthel::Dialog", "Orthel::Loader", "SpellcheckHighlighter"}) {
-            const QString prefix = QString::fromLatin1(context) + QLatin1Char('\n');
-            QVERIFY2(std::any_of(m_extracted.keyBegin(), m_extracted.keyEnd(),
+            const QString prefix = QString::fromLatin1(context) + KeySeparator;
+            QVERIFY2(std::any_of(library.keyBegin(), library.keyEnd(),
                          [&prefix](const QString &key) {
                              return key.startsWith(prefix);
                          }),
@@ -124,23 +182,29 @@ private Q_SLOTS:
 
     void catalog_data()
     {
+        QTest::addColumn<QString>("set");
         QTest::addColumn<QString>("path");
-        const QStringList paths = QStringLiteral(CATALOG_TS_FILES).split(QLatin1Char('|'));
-        QCOMPARE(paths.size(), 2);
-        for (const QString &path : paths) {
-            QTest::newRow(qPrintable(QFileInfo(path).completeBaseName())) << path;
+        for (auto it = m_tsFiles.cbegin(); it != m_tsFiles.cend(); ++it) {
+            // German and French, for the libraries and for each example.
+            QCOMPARE(it->size(), 2);
+            for (const QString &path : *it) {
+                QTest::newRow(qPrintable(QFileInfo(path).completeBaseName())) << it.key() << path;
+            }
         }
     }
 
     void catalog()
     {
+        QFETCH(QString, set);
         QFETCH(QString, path);
+        const Catalog &extracted = m_extracted.value(set);
+        QVERIFY(!extracted.isEmpty());
         const Catalog catalog = readCatalog(path);
         QStringList missing;
         QStringList untranslated;
         QStringList mismatched;
-        for (auto it = m_extracted.cbegin(); it != m_extracted.cend(); ++it) {
-            const QString source = it.key().section(QLatin1Char('\n'), 1, 1);
+        for (auto it = extracted.cbegin(); it != extracted.cend(); ++it) {
+            const QString source = it.key().section(KeySeparator, 1, 1);
             const auto found = catalog.constFind(it.key());
             if (found == catalog.cend()) {
                 missing << it.key();
@@ -152,7 +216,7 @@ private Q_SLOTS:
         }
         QStringList stale;
         for (auto it = catalog.cbegin(); it != catalog.cend(); ++it) {
-            if (!m_extracted.contains(it.key())) {
+            if (!extracted.contains(it.key())) {
                 stale << it.key();
             }
         }
@@ -164,7 +228,9 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
-    Catalog m_extracted;
+    // By catalog set: the .ts files, and the messages found in its sources.
+    QMap<QString, QStringList> m_tsFiles;
+    QMap<QString, Catalog> m_extracted;
 };
 
 QTEST_GUILESS_MAIN(CatalogsTest)

@@ -7,7 +7,7 @@
 #include "sentencetokenizer.h"
 
 #include "highlighting.h"
-#include "highlighting/highlighterregressions.h"
+#include "highlighting/highlightertables.h"
 #include "test-config.h"
 
 #include <QKeyEvent>
@@ -57,13 +57,13 @@ void sendKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers)
 }
 
 // A highlighter on a QTextEdit, for the regressions both highlighters are checked for.
-class WidgetSubject : public Regressions::Subject
+class WidgetSubject : public Tables::Subject
 {
 public:
     explicit WidgetSubject(const QString &text)
     {
         m_edit.setPlainText(text);
-        m_highlighter = std::make_unique<Regressions::RecordingHighlighter<Highlighter>>(&m_edit);
+        m_highlighter = std::make_unique<Tables::RecordingHighlighter<Highlighter>>(&m_edit);
     }
 
     QSyntaxHighlighter *highlighter() override
@@ -100,6 +100,18 @@ public:
     QList<int> takeHighlighted() override
     {
         return std::exchange(m_highlighter->highlighted, {});
+    }
+    void typeText(const QString &text) override
+    {
+        QTest::keyClicks(&m_edit, text);
+    }
+    void pressKey(Qt::Key key) override
+    {
+        QTest::keyClick(&m_edit, key);
+    }
+    void click() override
+    {
+        QTest::mouseClick(m_edit.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
     }
     bool spellCheckerFound() override
     {
@@ -140,17 +152,17 @@ public:
 
 private:
     QTextEdit m_edit;
-    std::unique_ptr<Regressions::RecordingHighlighter<Highlighter>> m_highlighter;
+    std::unique_ptr<Tables::RecordingHighlighter<Highlighter>> m_highlighter;
 };
 
-class WidgetFixture : public Regressions::Fixture
+class WidgetFixture : public Tables::Fixture
 {
 public:
     void resetConfiguration(const QString &defaultLanguage) override
     {
         Highlighting::resetConfiguration(defaultLanguage);
     }
-    std::unique_ptr<Regressions::Subject> open(const QString &text) override
+    std::unique_ptr<Tables::Subject> open(const QString &text) override
     {
         return std::make_unique<WidgetSubject>(text);
     }
@@ -538,13 +550,24 @@ private Q_SLOTS:
 
     void regressions_data()
     {
-        Regressions::addRows();
+        Tables::addRows(Tables::regressions());
     }
 
     void regressions()
     {
         WidgetFixture fixture;
-        Regressions::run(fixture);
+        Tables::run(Tables::regressions(), fixture);
+    }
+
+    void asYouType_data()
+    {
+        Tables::addRows(Tables::asYouType());
+    }
+
+    void asYouType()
+    {
+        WidgetFixture fixture;
+        Tables::run(Tables::asYouType(), fixture);
     }
 };
 

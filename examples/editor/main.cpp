@@ -18,10 +18,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orthel-editor"));
     // Orthel installs its own catalog; Qt's translate the standard buttons ("Cancel")
-    // and the edit's actions (Undo, Copy, Paste) in Orthel's dialogs and menus.
+    // and the edit's actions (Undo, Copy, Paste) in Orthel's dialogs and menus, the
+    // editor's its menus and messages.
     QTranslator qtCatalog;
     if (qtCatalog.load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&qtCatalog);
+    }
+    QTranslator editorCatalog;
+    if (editorCatalog.load(QLocale(), QStringLiteral("orthel-editor"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+        QCoreApplication::installTranslator(&editorCatalog);
     }
 
     QCommandLineParser parser;

@@ -38,14 +38,18 @@ QString orthelCatalog(const QLocale &locale)
 }
 
 // The QML module installs no catalog of its own (the widget library does): a QML
-// application installs Orthel's, for the highlighter's messages, and Qt's, for the
-// controls' standard texts.
+// application installs Orthel's, for the highlighter's messages, beside its own and
+// Qt's.
 void installCatalogs(QCoreApplication &app)
 {
     const QLocale locale;
     auto *qtCatalog = new QTranslator(&app);
     if (qtCatalog->load(locale, QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qtCatalog);
+    }
+    auto *editor = new QTranslator(&app);
+    if (editor->load(locale, QStringLiteral("orthel-qml-editor"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+        QCoreApplication::installTranslator(editor);
     }
     auto *orthel = new QTranslator(&app);
     const QString path = orthelCatalog(locale);

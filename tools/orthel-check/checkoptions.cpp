@@ -76,7 +76,16 @@ std::optional<CheckOptions> CheckOptions::parse(const QStringList &arguments, QS
     const QCommandLineOption guessOption(QStringLiteral("guess"),
         QStringLiteral("Print for every input line the dictionary that language detection picks from the line's first 65,536 "
                        "characters (an empty line for none)."));
-    parser.addOptions({languageOption, detectOption, noDetectOption, suggestOption, jsonOption, backendOption, listOption, guessOption});
+    const QCommandLineOption jobsOption({QStringLiteral("j"), QStringLiteral("jobs")},
+        QStringLiteral("Check up to <n> files at once, in as many processes (default: the number of processors); the report "
+                       "still lists each file's lines together, in the order the files were given. Standard input among the "
+                       "files means one at a time."),
+        QStringLiteral("n"));
+    // A process started by -j: it reads the files to check from standard input and sends each one's report back.
+    QCommandLineOption workerOption(QStringLiteral("worker"));
+    workerOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions(
+        {languageOption, detectOption, noDetectOption, suggestOption, jsonOption, backendOption, listOption, guessOption, jobsOption, workerOption});
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The files to check; - is standard input."), QStringLiteral("[FILE...]"));
 
     if (!parser.parse(withSuggestDefault(arguments))) {
@@ -126,11 +135,41 @@ std::optional<CheckOptions> CheckOptions::parse(const QStringList &arguments, QS
         options.detect = parser.isSet(detectOption);
     }
     options.json = parser.isSet(jsonOption);
+    if (parser.isSet(jobsOption)) {
+        bool ok = false;
+        options.jobs = parser.value(jobsOption).toInt(&ok);
+        if (!ok || options.jobs < 1) {
+            *error = QStringLiteral("--jobs needs a number of files to check at once, not \"%1\"").arg(parser.value(jobsOption));
+            return std::nullopt;
+        }
+    }
+    options.worker = parser.isSet(workerOption);
     options.inputs = parser.positionalArguments();
     if (options.inputs.isEmpty()) {
         options.inputs.append(QStringLiteral("-"));
     }
     return options;
+}
+
+QStringList CheckOptions::workerArguments() const
+{
+    QStringList arguments{QStringLiteral("--worker")};
+    if (!language.isEmpty()) {
+        arguments << QStringLiteral("--language") << language;
+    }
+    if (!backend.isEmpty()) {
+        arguments << QStringLiteral("--backend") << backend;
+    }
+    if (detect) {
+        arguments << (*detect ? QStringLiteral("--detect") : QStringLiteral("--no-detect"));
+    }
+    if (suggestions > 0) {
+        arguments << QStringLiteral("--suggest=%1").arg(suggestions);
+    }
+    if (json) {
+        arguments << QStringLiteral("--json");
+    }
+    return arguments;
 }
 
 QString CheckOptions::applyTo(Orthel::Loader &loader) const

@@ -34,6 +34,8 @@ struct CheckOptions
     // Checks the options against @p loader and applies them to its settings; on a fault
     // returns a message for the user, otherwise an empty string.
     QString applyTo(Orthel::Loader &loader) const;
+    // The arguments that make a worker process check as these options ask.
+    QStringList workerArguments() const;
 
     Mode mode = Mode::Check;
     // What --help or --version prints.
@@ -46,6 +48,10 @@ struct CheckOptions
     std::optional<bool> detect;
     int suggestions = 0;
     bool json = false;
+    // Files checked at once; 0: as many as there are processors.
+    int jobs = 0;
+    // Whether this process checks files for another one (see -j).
+    bool worker = false;
     // Never empty: "-" (standard input) when no file is named.
     QStringList inputs;
 };

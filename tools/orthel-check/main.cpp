@@ -9,6 +9,7 @@
 #include "inputreader.h"
 #include "localname.h"
 #include "outputstream.h"
+#include "parallelchecker.h"
 #include "reportwriter.h"
 #include "wholetexttokenizer.h"
 
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -41,6 +43,8 @@ constexpr qsizetype GuessLength = 1 << 16;
 
 // Whether each of standard input, output and error was closed at the start.
 bool standardClosed[3] = {};
+// In a worker: where the messages about the file being checked go, to be sent to the parent.
+QByteArray *workerMessages = nullptr;
 
 // Puts /dev/null on each of the standard descriptors that is closed, so that no file the
 // program opens takes its number: standard input would then read the file (or the event
@@ -61,8 +65,13 @@ void reserveStandardDescriptors()
 // Says what went wrong on standard error, after all that standard output holds so far.
 void complain(OutputStream &out, const QString &message)
 {
+    const QByteArray line = "orthel-check: " + escaped(message) + '\n';
+    if (workerMessages) {
+        *workerMessages += line;
+        return;
+    }
     out.flush();
-    std::fprintf(stderr, "orthel-check: %s\n", escaped(message).constData());
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
 }
 
 QString displayName(const QString &path)
@@ -195,6 +204,38 @@ void listDictionaries(OutputStream &out, const Orthel::Loader &loader)
     }
 }
 
+// Checks the files that the parent process sends on standard input and answers each with a frame.
+int runWorker(OutputStream &out, const CheckOptions &options)
+{
+    QFile input;
+    if (!input.open(STDIN_FILENO, QIODevice::ReadOnly)) {
+        return Failed;
+    }
+    const QList<QByteArray> fields = input.readAll().split('\0');
+    OutputStream report;
+    ReportWriter writer(&report, options.json, options.suggestions);
+    for (qsizetype i = 0; i + 1 < fields.size() && !out.failed(); i += 2) {
+        QByteArray messages;
+        workerMessages = &messages;
+        const int status = checkInput(report, decodeLocalName(fields.at(i + 1)), writer);
+        workerMessages = nullptr;
+        out.write(ParallelChecker::frame(fields.at(i).toLongLong(), status, report.take(), messages));
+        out.flush();
+    }
+    return Clean;
+}
+
+// How many files to check at once: one when standard input is among them, which only
+// this process can read.
+int jobsFor(const CheckOptions &options)
+{
+    if (options.inputs.contains(QLatin1String("-"))) {
+        return 1;
+    }
+    const int jobs = options.jobs > 0 ? options.jobs : QThread::idealThreadCount();
+    return int(std::min<qsizetype>(jobs, options.inputs.size()));
+}
+
 // The arguments as given: a file name that is not UTF-8 keeps its bytes.
 QStringList localArguments(int argc, char **argv)
 {
@@ -236,6 +277,17 @@ int run(OutputStream &out, int argc, char **argv)
         break;
     }
     default: {
+        if (options->worker) {
+            return runWorker(out, *options);
+        }
+        if (const int jobs = jobsFor(*options); jobs > 1) {
+            ParallelChecker checker(&out, options->workerArguments());
+            status = checker.run(options->inputs, jobs);
+            if (!checker.error().isEmpty()) {
+                complain(out, checker.error());
+            }
+            break;
+        }
         ReportWriter writer(&out, options->json, options->suggestions);
         for (qsizetype i = 0; i < options->inputs.size() && !out.failed(); ++i) {
             status = std::max<int>(status, checkInput(out, options->inputs.at(i), writer));

@@ -1,16 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
-#ifndef ORTHEL_TEST_HIGHLIGHTERREGRESSIONS_H
-#define ORTHEL_TEST_HIGHLIGHTERREGRESSIONS_H
+#ifndef ORTHEL_TEST_HIGHLIGHTERTABLES_H
+#define ORTHEL_TEST_HIGHLIGHTERTABLES_H
 
+#include "abstracttokenizer.h"
 #include "languagecache.h"
+#include "sentencetokenizer.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QSyntaxHighlighter>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -19,7 +23,7 @@
 // highlighter and of the QtQuick highlighter both run, so that a fault fixed on one side is
 // checked on the other. The dictionaries are those of the widget highlighter's tests: en_GB
 // with "Hello hello world ... The the cat sat on mat", de_DE with "Hallo Welt ...".
-namespace Regressions
+namespace Tables
 {
 // A highlighter that records the block numbers Qt asks it to highlight.
 template<typename Highlighter>
@@ -56,6 +60,11 @@ public:
     virtual QStringList underlined() = 0;
     /// The block numbers highlighted since the last call, in order.
     virtual QList<int> takeHighlighted() = 0;
+    /// Types @p text at the caret with real key events.
+    virtual void typeText(const QString &text) = 0;
+    virtual void pressKey(Qt::Key key) = 0;
+    /// A click with the left button at the top left corner of the text.
+    virtual void click() = 0;
 
     virtual bool spellCheckerFound() = 0;
     virtual QString currentLanguage() = 0;
@@ -202,16 +211,187 @@ inline void caretBlockWithoutTouchingDocument(Fixture &fixture, bool modified)
     QCOMPARE(subject->caret().position(), 8);
 }
 
-struct Regression
+// Lets the highlighter run what it scheduled, through the event loop as in an
+// application: zero-delay passes and every slice of a complete pass, not the passes that
+// wait for the user to pause.
+inline void runUntilIdle(QSyntaxHighlighter *highlighter)
+{
+    const QTimer *rehighlightTimer = highlighter->findChild<QTimer *>();
+    const auto *slices = highlighter->findChild<QTimer *>(QStringLiteral("completePassSlices"));
+    const auto busy = [rehighlightTimer, slices] {
+        return (rehighlightTimer->isActive() && rehighlightTimer->interval() == 0) || slices->isActive();
+    };
+    // A zero-delay call queued while timers are dispatched runs only in the next round.
+    for (int quietRounds = 0; quietRounds < 2;) {
+        QCoreApplication::processEvents();
+        quietRounds = busy() ? 0 : quietRounds + 1;
+    }
+}
+
+// The language cached for each sentence of each block, as "block:language,language".
+inline QStringList cachedLanguages(const QTextDocument *document)
+{
+    QStringList languages;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QStringList found;
+        if (const auto *cache = cacheOf(block)) {
+            Orthel::SentenceTokenizer sentences(block.text());
+            while (sentences.hasNext()) {
+                const Orthel::Token sentence = sentences.next();
+                found << cache->lookup(sentence.position, sentence.length()).value_or(QStringLiteral("?"));
+            }
+        }
+        languages << QString::number(block.blockNumber()) + QLatin1Char(':') + found.join(QLatin1Char(','));
+    }
+    return languages;
+}
+
+// Paragraphs of English and German sentences with misspellings in both, long enough that a
+// complete pass takes several slices.
+inline QString prose(int paragraphs)
+{
+    static const QStringList sentences{
+        QStringLiteral("The cat sat on the mta."),
+        QStringLiteral("Hallo Welt und das ist ein Satz."),
+        QStringLiteral("This is a fine sentense."),
+        QStringLiteral("Das ist ein Satzz und das ist ein Satz."),
+        QStringLiteral("Hello wrold, the cat sat on the mat."),
+    };
+    QStringList lines;
+    for (int i = 0; i < paragraphs; ++i) {
+        lines << sentences.at(i % sentences.size()) + QLatin1Char(' ') + sentences.at((i * 3 + 1) % sentences.size());
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// What a pass leaves: the underlines, the cached languages and the switch's decision.
+struct Outcome
+{
+    QStringList underlined;
+    QStringList languages;
+};
+
+inline Outcome outcomeOf(Subject &subject)
+{
+    return {subject.underlined(), cachedLanguages(subject.document())};
+}
+
+// The pass a new document gets in slices leaves what the blocking pass leaves.
+inline void slicedPassMatchesBlockingPass(Fixture &fixture, bool)
+{
+    const QString text = prose(1500);
+    const auto blocking = fixture.open(text);
+    blocking->slotRehighlight();
+    const Outcome expected = outcomeOf(*blocking);
+    QVERIFY(!expected.underlined.isEmpty());
+
+    const auto sliced = fixture.open(text);
+    runUntilIdle(sliced->highlighter());
+    const Outcome opened = outcomeOf(*sliced);
+    QCOMPARE(opened.underlined, expected.underlined);
+    QCOMPARE(opened.languages, expected.languages);
+
+    // A pass the highlighter schedules itself, after a change of language, in slices too.
+    sliced->setCurrentLanguage(QStringLiteral("en_GB"));
+    runUntilIdle(sliced->highlighter());
+    QCOMPARE(sliced->underlined(), expected.underlined);
+}
+
+// At the threshold 90 % of the words are misspelled: counting a block twice or not at all
+// changes the decision of one of the two rows.
+inline void slicedPassCountsAsBlockingPass(Fixture &fixture, bool atThreshold)
+{
+    QStringList paragraphs(500, wordsText(9, 1));
+    if (!atThreshold) {
+        paragraphs << wordsText(0, 1);
+    }
+    const QString text = paragraphs.join(QLatin1Char('\n'));
+    const auto blocking = fixture.open(text);
+    blocking->setAutoDetectLanguageDisabled(true);
+    blocking->slotRehighlight();
+    blocking->setAutomatic(true);
+    QCOMPARE(blocking->isActive(), !atThreshold);
+
+    const auto sliced = fixture.open(text);
+    sliced->setAutoDetectLanguageDisabled(true);
+    sliced->setAutomatic(true);
+    runUntilIdle(sliced->highlighter());
+    QCOMPARE(sliced->isActive(), !atThreshold);
+}
+
+// Paragraphs inserted and removed while a pass runs: every paragraph is highlighted, and
+// the outcome is that of a blocking pass over the text as it is now.
+inline void slicedPassFollowsEdits(Fixture &fixture, bool)
+{
+    const auto sliced = fixture.open(prose(1500));
+    QCoreApplication::processEvents();
+    QTextCursor cursor(sliced->document()->findBlockByNumber(700));
+    cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 3);
+    cursor.removeSelectedText();
+    cursor.setPosition(sliced->document()->findBlockByNumber(3).position());
+    cursor.insertText(QStringLiteral("Hello wrold.\nThe mta sat.\n"));
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("\nThsi is the end."));
+    runUntilIdle(sliced->highlighter());
+
+    const auto blocking = fixture.open(sliced->document()->toPlainText());
+    blocking->slotRehighlight();
+    const Outcome expected = outcomeOf(*blocking);
+    const Outcome outcome = outcomeOf(*sliced);
+    QCOMPARE(outcome.underlined, expected.underlined);
+    QCOMPARE(outcome.languages, expected.languages);
+}
+
+// "thsi" typed at the end of a paragraph is not marked while it is being typed; the word
+// marked before stays marked.
+inline std::unique_ptr<Subject> typeMisspelledWord(Fixture &fixture)
+{
+    auto subject = fixture.open(QStringLiteral("Hello wrold."));
+    subject->settle();
+    subject->setCaret(12, 12);
+    subject->typeText(QStringLiteral(" thsi"));
+    runUntilIdle(subject->highlighter());
+    if (subject->underlined() != QStringList{at(0, 6, 5)}) {
+        qWarning() << "while typing:" << subject->underlined();
+        return nullptr;
+    }
+    return subject;
+}
+
+inline void typedWordCheckedOnLeaving(Fixture &fixture, bool byClick)
+{
+    const auto subject = typeMisspelledWord(fixture);
+    QVERIFY(subject);
+    if (byClick) {
+        subject->click();
+    } else {
+        subject->pressKey(Qt::Key_Left);
+    }
+    runUntilIdle(subject->highlighter());
+    QCOMPARE(subject->underlined(), (QStringList{at(0, 6, 5), at(0, 13, 4)}));
+}
+
+inline void typedWordCheckedAfterSpace(Fixture &fixture, bool)
+{
+    const auto subject = typeMisspelledWord(fixture);
+    QVERIFY(subject);
+    subject->typeText(QStringLiteral(" "));
+    runUntilIdle(subject->highlighter());
+    QCOMPARE(subject->underlined(), (QStringList{at(0, 6, 5), at(0, 13, 4)}));
+}
+
+// One scenario, run with the flag of its row.
+struct Row
 {
     const char *name;
     void (*run)(Fixture &fixture, bool flag);
     bool flag;
 };
+using Rows = std::vector<Row>;
 
-inline const std::vector<Regression> &regressions()
+inline const Rows &regressions()
 {
-    static const std::vector<Regression> table{
+    static const Rows table{
         {"application's switch-off survives the automatic switch", keepsApplicationsSwitchOff, false},
         {"automatic switch turns back on when the share falls", switchTurnsBackOnWhenShareFalls, false},
         {"dictionary found later: thresholds and a complete pass", dictionaryFoundLaterUsesThresholdsAndChecksWholeDocument, false},
@@ -222,22 +402,36 @@ inline const std::vector<Regression> &regressions()
     return table;
 }
 
-// The rows of a test function's _data() part.
-inline void addRows()
+inline const Rows &asYouType()
 {
-    QTest::addColumn<int>("regression");
-    for (std::size_t i = 0; i < regressions().size(); ++i) {
-        QTest::newRow(regressions()[i].name) << int(i);
+    static const Rows table{
+        {"sliced pass: formats and languages of prose in two languages", slicedPassMatchesBlockingPass, false},
+        {"sliced pass: the switch's counts at its threshold", slicedPassCountsAsBlockingPass, true},
+        {"sliced pass: the switch's counts just under its threshold", slicedPassCountsAsBlockingPass, false},
+        {"sliced pass: starts over where the document changed", slicedPassFollowsEdits, false},
+        {"word being typed: checked once the caret leaves by a key", typedWordCheckedOnLeaving, false},
+        {"word being typed: checked once the caret leaves by a click", typedWordCheckedOnLeaving, true},
+        {"word being typed: checked once a space ends it", typedWordCheckedAfterSpace, false},
+    };
+    return table;
+}
+
+// The rows of @p rows for a test function's _data() part.
+inline void addRows(const Rows &rows)
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QTest::newRow(rows[i].name) << int(i);
     }
 }
 
-// Runs the current row with @p fixture, starting from the configuration the tests share.
-inline void run(Fixture &fixture)
+// Runs the current row of @p rows with @p fixture, starting from the configuration the tests share.
+inline void run(const Rows &rows, Fixture &fixture)
 {
-    QFETCH(int, regression);
+    QFETCH(int, row);
     fixture.resetConfiguration(QStringLiteral("en_GB"));
-    const Regression &row = regressions().at(std::size_t(regression));
-    row.run(fixture, row.flag);
+    const Row &current = rows.at(std::size_t(row));
+    current.run(fixture, current.flag);
 }
 }
 
