@@ -240,6 +240,14 @@
         <source>Filter languages</source>
         <translation>Sprachen filtern</translation>
     </message>
+    <message>
+        <source>A word is marked as misspelled only when neither the default language nor any of the preferred languages accepts it.</source>
+        <translation>Ein Wort wird nur dann als falsch geschrieben markiert, wenn weder die Standardsprache noch eine der bevorzugten Sprachen es kennt.</translation>
+    </message>
+    <message>
+        <source>C&amp;heck against all of my languages</source>
+        <translation>Mit allen meinen Sprachen Gegen alle meine Sprachen &amp;prüfenamp;prüfen</translation>
+    </message>
 </context>
 <context>
     <name>OrthelUi</name>

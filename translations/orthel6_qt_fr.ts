@@ -240,6 +240,14 @@
         <source>Filter languages</source>
         <translation>Filtrer les langues</translation>
     </message>
+    <message>
+        <source>A word is marked as misspelled only when neither the default language nor any of the preferred languages accepts it.</source>
+        <translation>Un mot n’est signalé comme mal orthographié que si ni la langue par défaut ni aucune des langues préférées ne l’accepte.</translation>
+    </message>
+    <message>
+        <source>C&amp;heck against all of my languages</source>
+        <translation>Vérifier avec &amp;toutes mes langues</translation>
+    </message>
 </context>
 <context>
     <name>OrthelUi</name>

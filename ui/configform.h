@@ -57,8 +57,8 @@ public:
     {
         QObject::connect(ui.m_langCombo, &DictionaryComboBox::dictionaryChanged, owner, changed);
         QObject::connect(ui.languageList, &QListWidget::itemChanged, owner, changed);
-        for (QCheckBox *box :
-            {ui.vcfg_backgroundCheckerEnabled, ui.vcfg_skipUppercase, ui.vcfg_skipRunTogether, ui.vcfg_checkerEnabledByDefault, ui.vcfg_autodetectLanguage}) {
+        for (QCheckBox *box : {ui.vcfg_backgroundCheckerEnabled, ui.vcfg_skipUppercase, ui.vcfg_skipRunTogether, ui.vcfg_checkerEnabledByDefault,
+                 ui.vcfg_autodetectLanguage, ui.vcfg_checkAllLanguages}) {
             QObject::connect(box, &QCheckBox::clicked, owner, changed);
         }
     }

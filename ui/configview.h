@@ -38,6 +38,8 @@ class ORTHELUI_EXPORT ConfigView : public QWidget
     Q_PROPERTY(QStringList preferredLanguages READ preferredLanguages WRITE setPreferredLanguages)
     Q_PROPERTY(bool backgroundCheckingButtonShown READ backgroundCheckingButtonShown WRITE setBackgroundCheckingButtonShown)
     Q_PROPERTY(bool showNoBackendFound READ noBackendFoundVisible WRITE setNoBackendFoundVisible)
+    /// Whether the switch to check against all of the user's languages is checked. \since 0.2
+    Q_PROPERTY(bool checkAllLanguages READ checkAllLanguages WRITE setCheckAllLanguages)
 
 public:
     explicit ConfigView(QWidget *parent = nullptr);
@@ -53,6 +55,9 @@ public:
     QString language() const;
     /// The ignored words, sorted as setIgnoreList() left them, words added later at the end.
     QStringList ignoreList() const;
+    bool checkAllLanguages() const;
+    /// Sets the switch from code, which emits no configChanged() (only the user's clicks do).
+    void setCheckAllLanguages(bool checkAll);
 
 public Q_SLOTS:
     void setNoBackendFoundVisible(bool show);

@@ -113,6 +113,7 @@ ConfigWidget::ConfigWidget(QWidget *parent)
     ui.vcfg_skipRunTogether->setChecked(settings->skipRunTogether());
     ui.vcfg_checkerEnabledByDefault->setChecked(settings->checkerEnabledByDefault());
     ui.vcfg_autodetectLanguage->setChecked(settings->autodetectLanguage());
+    ui.vcfg_checkAllLanguages->setChecked(settings->checkAllLanguages());
     d->showSortedIgnoreList();
     ui.vcfg_backgroundCheckerEnabled->setChecked(settings->backgroundCheckerEnabled());
     ui.vcfg_backgroundCheckerEnabled->hide();
@@ -151,6 +152,7 @@ void ConfigWidget::save()
     settings->setBackgroundCheckerEnabled(ui.vcfg_backgroundCheckerEnabled->isChecked());
     settings->setCheckerEnabledByDefault(ui.vcfg_checkerEnabledByDefault->isChecked());
     settings->setAutodetectLanguage(ui.vcfg_autodetectLanguage->isChecked());
+    settings->setCheckAllLanguages(ui.vcfg_checkAllLanguages->isChecked());
     d->saveOtherIgnoreLists();
     if (settings->modified()) {
         settings->save();
@@ -176,6 +178,7 @@ void ConfigWidget::slotDefault()
     ui.vcfg_skipRunTogether->setChecked(Settings::defauktSkipRunTogether());
     ui.vcfg_checkerEnabledByDefault->setChecked(Settings::defaultCheckerEnabledByDefault());
     ui.vcfg_backgroundCheckerEnabled->setChecked(Settings::defaultBackgroundCheckerEnabled());
+    ui.vcfg_checkAllLanguages->setChecked(Settings::defaultCheckAllLanguages());
     ui.m_langCombo->setCurrentByDictionary(d->settings->defaultLanguage());
     // Defaults change no ignore list, so the form keeps showing the one it edits.
     d->showSortedIgnoreList();

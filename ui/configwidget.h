@@ -45,8 +45,9 @@ public:
 public Q_SLOTS:
     /**
      * Writes the form's default language (when there are dictionaries), preferred
-     * languages (the checked ones, in list order) and switches to the configuration
-     * and saves it when anything changed.
+     * languages (the checked ones, in list order), switches (checking against all of
+     * the user's languages among them) and the ignore lists edited for languages other
+     * than the stored default to the configuration, and saves it when anything changed.
      */
     void save();
     /// Shows or hides the switch for checking as you type; a hidden switch is saved too.

@@ -87,6 +87,28 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, exitCode);
     }
 
+    void personalWords_addListRemove()
+    {
+        const QStringList english{QStringLiteral("-l"), QStringLiteral("en_US")};
+        OrthelCheckRun run = runTool(english
+            + QStringList{QStringLiteral("--add-word"), QStringLiteral("orthelcliword"), QStringLiteral("--add-word"), QStringLiteral("Zweite"),
+                QStringLiteral("--personal")});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.out, (QByteArrayList{"Zweite", "orthelcliword"}));
+        QCOMPARE(run.exitCode, 0);
+        run = runTool(english + QStringList{QStringLiteral("--remove-word"), QStringLiteral("orthelcliword"), QStringLiteral("--personal")});
+        QCOMPARE(run.out, QByteArrayList{"Zweite"});
+        QCOMPARE(run.exitCode, 0);
+        // Without --language: the default language's words.
+        run = runTool({QStringLiteral("--personal")});
+        QCOMPARE(run.out, QByteArrayList{"Zweite"});
+        run = runTool(english + QStringList{QStringLiteral("--add-word"), QStringLiteral(" spaced")});
+        QCOMPARE(run.err, QByteArray("orthel-check: cannot add \" spaced\" to the personal words of en_US\n"));
+        QCOMPARE(run.exitCode, 2);
+        run = runTool(english + QStringList{QStringLiteral("--personal"), fixture("clean.txt")});
+        QCOMPARE(run.exitCode, 2);
+    }
+
     void json_oneObjectPerLine()
     {
         const OrthelCheckRun run = runTool({QStringLiteral("--json"), QStringLiteral("--suggest=1"), QStringLiteral("-l"), QStringLiteral("en_US")},

@@ -84,8 +84,15 @@ std::optional<CheckOptions> CheckOptions::parse(const QStringList &arguments, QS
     // A process started by -j: it reads the files to check from standard input and sends each one's report back.
     QCommandLineOption workerOption(QStringLiteral("worker"));
     workerOption.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions(
-        {languageOption, detectOption, noDetectOption, suggestOption, jsonOption, backendOption, listOption, guessOption, jobsOption, workerOption});
+    const QCommandLineOption personalOption(QStringLiteral("personal"),
+        QStringLiteral("List the personal words of the language (--language, or the default one), one a line, after the changes "
+                       "--add-word and --remove-word make; then exit."));
+    const QCommandLineOption addWordOption(QStringLiteral("add-word"),
+        QStringLiteral("Add <word> to the personal words of the language (may be given more than once); then exit."), QStringLiteral("word"));
+    const QCommandLineOption removeWordOption(QStringLiteral("remove-word"),
+        QStringLiteral("Remove <word> from the personal words of the language (may be given more than once); then exit."), QStringLiteral("word"));
+    parser.addOptions({languageOption, detectOption, noDetectOption, suggestOption, jsonOption, backendOption, listOption, guessOption, jobsOption,
+        workerOption, personalOption, addWordOption, removeWordOption});
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The files to check; - is standard input."), QStringLiteral("[FILE...]"));
 
     if (!parser.parse(withSuggestDefault(arguments))) {
@@ -119,7 +126,15 @@ std::optional<CheckOptions> CheckOptions::parse(const QStringList &arguments, QS
             return std::nullopt;
         }
     }
-    options.mode = parser.isSet(listOption) ? Mode::List : parser.isSet(guessOption) ? Mode::Guess : Mode::Check;
+    options.listPersonal = parser.isSet(personalOption);
+    options.addWords = parser.values(addWordOption);
+    options.removeWords = parser.values(removeWordOption);
+    const bool words = options.listPersonal || !options.addWords.isEmpty() || !options.removeWords.isEmpty();
+    if (words && (parser.isSet(listOption) || parser.isSet(guessOption) || !parser.positionalArguments().isEmpty())) {
+        *error = QStringLiteral("--personal, --add-word and --remove-word take no files and exclude --list and --guess");
+        return std::nullopt;
+    }
+    options.mode = parser.isSet(listOption) ? Mode::List : parser.isSet(guessOption) ? Mode::Guess : words ? Mode::Words : Mode::Check;
     options.language = parser.value(languageOption);
     options.backend = parser.value(backendOption);
     if (parser.isSet(languageOption) && options.language.isEmpty()) {
@@ -183,8 +198,8 @@ QString CheckOptions::applyTo(Orthel::Loader &loader) const
         // what the option promises, not something to warn about once per language.
         QLoggingCategory::setFilterRules(QStringLiteral("vf.orthel.core.fallback.warning=false"));
     }
-    // The dictionaries are listed whatever language is asked for.
-    if (mode == Mode::List) {
+    // The dictionaries are listed whatever language is asked for; personal words need no dictionary.
+    if (mode == Mode::List || mode == Mode::Words) {
         return QString();
     }
     if (!language.isEmpty()) {

@@ -24,6 +24,8 @@ struct CheckOptions
         Check,
         List,
         Guess,
+        // Changes or lists the personal words of the language.
+        Words,
         Help,
         Version,
     };
@@ -52,6 +54,10 @@ struct CheckOptions
     int jobs = 0;
     // Whether this process checks files for another one (see -j).
     bool worker = false;
+    // Mode::Words: what --add-word and --remove-word name, in order, and whether --personal lists the words after.
+    QStringList addWords;
+    QStringList removeWords;
+    bool listPersonal = false;
     // Never empty: "-" (standard input) when no file is named.
     QStringList inputs;
 };

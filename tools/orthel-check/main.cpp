@@ -15,7 +15,9 @@
 
 #include "languagefilter.h"
 #include "loader.h"
+#include "personalwords.h"
 #include "settingsimpl.h"
+#include "speller.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -204,6 +206,34 @@ void listDictionaries(OutputStream &out, const Orthel::Loader &loader)
     }
 }
 
+// --add-word, --remove-word and --personal, in that order, for the language asked for or the default one.
+ExitStatus changePersonalWords(OutputStream &out, const CheckOptions &options, Orthel::Loader &loader)
+{
+    // Without --language: the language a check would use, the configured default when it has a dictionary.
+    const QString served = Orthel::Speller().language();
+    const QString language = !options.language.isEmpty() ? options.language : !served.isEmpty() ? served : loader.settings()->defaultLanguage();
+    Orthel::PersonalWords personalWords;
+    ExitStatus status = Clean;
+    for (const QString &word : options.addWords) {
+        if (!personalWords.addWord(language, word)) {
+            complain(out, QStringLiteral("cannot add \"%1\" to the personal words of %2").arg(QString::fromUtf8(escaped(word)), language));
+            status = Failed;
+        }
+    }
+    for (const QString &word : options.removeWords) {
+        if (!personalWords.removeWord(language, word)) {
+            complain(out, QStringLiteral("cannot remove \"%1\" from the personal words of %2").arg(QString::fromUtf8(escaped(word)), language));
+            status = Failed;
+        }
+    }
+    if (options.listPersonal) {
+        for (const QString &word : personalWords.words(language)) {
+            out.write(QByteArray(escaped(word) + '\n'));
+        }
+    }
+    return status;
+}
+
 // Checks the files that the parent process sends on standard input and answers each with a frame.
 int runWorker(OutputStream &out, const CheckOptions &options)
 {
@@ -268,6 +298,9 @@ int run(OutputStream &out, int argc, char **argv)
     switch (options->mode) {
     case CheckOptions::Mode::List:
         listDictionaries(out, *loader);
+        break;
+    case CheckOptions::Mode::Words:
+        status = changePersonalWords(out, *options, *loader);
         break;
     case CheckOptions::Mode::Guess: {
         Orthel::LanguageFilter filter(new WholeTextTokenizer);
