@@ -33,6 +33,11 @@
         <comment>@info:progress</comment>
         <translation>Rechtschreibprüfung läuft …</translation>
     </message>
+    <message>
+        <source>&lt;&lt; Add to Dictionary (%1)</source>
+        <comment>%1 = the name of the dictionary&apos;s language</comment>
+        <translation>&lt;&lt; Zum Wörterbuch hinzufügen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Orthel::Highlighter</name>

@@ -33,6 +33,11 @@
         <comment>@info:progress</comment>
         <translation>Vérification orthographique en cours…</translation>
     </message>
+    <message>
+        <source>&lt;&lt; Add to Dictionary (%1)</source>
+        <comment>%1 = the name of the dictionary&apos;s language</comment>
+        <translation>&lt;&lt; Ajouter au dictionnaire (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Orthel::Highlighter</name>

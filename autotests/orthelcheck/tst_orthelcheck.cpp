@@ -205,6 +205,10 @@ private Q_SLOTS:
                                     << QByteArray("orthel-check: no dictionary for da_DK (tried First: no speller; Second: no speller)\n");
         QTest::newRow("--language and --backend") << QStringList{QStringLiteral("-l"), QStringLiteral("da_DK"), QStringLiteral("--backend"),
             QStringLiteral("Second")} << QByteArray("orthel-check: no dictionary for da_DK (tried Second: no speller)\n");
+        // Said once, by the process that starts the workers, which stop at once.
+        QTest::newRow("--language, two files at once")
+            << QStringList{QStringLiteral("-l"), QStringLiteral("da_DK"), QStringLiteral("-j2"), fixture("clean.txt"), fixture("misspelled.txt")}
+            << QByteArray("orthel-check: no dictionary for da_DK (tried First: no speller; Second: no speller)\n");
     }
 
     void language_failedLoadsNamed()

@@ -214,9 +214,15 @@ QString CheckOptions::applyTo(Orthel::Loader &loader) const
     if (detect) {
         settings->setAutodetectLanguage(*detect);
     }
+    return QString();
+}
+
+QString CheckOptions::dictionaryError(Orthel::Loader &loader) const
+{
     if (Orthel::Speller().isValid()) {
         return QString();
     }
+    const Orthel::SettingsImpl *settings = loader.settings();
     if (loader.languages().isEmpty()) {
         return QStringLiteral("no dictionary is installed (--list shows the backends)");
     }

@@ -17,7 +17,7 @@ class Loader;
 //
 // parse() needs nothing installed: it reads and checks the arguments alone. applyTo()
 // then checks the options against the installed backends and sets the configuration of
-// this process (nothing is saved).
+// this process (nothing is saved); dictionaryError() loads the dictionary they ask for.
 struct CheckOptions
 {
     enum class Mode {
@@ -36,6 +36,9 @@ struct CheckOptions
     // Checks the options against @p loader and applies them to its settings; on a fault
     // returns a message for the user, otherwise an empty string.
     QString applyTo(Orthel::Loader &loader) const;
+    // Loads the dictionary that the applied options ask for; when none can be loaded,
+    // returns a message for the user that says why, otherwise an empty string.
+    QString dictionaryError(Orthel::Loader &loader) const;
     // The arguments that make a worker process check as these options ask.
     QStringList workerArguments() const;
 

@@ -266,6 +266,24 @@ int jobsFor(const CheckOptions &options)
     return int(std::min<qsizetype>(jobs, options.inputs.size()));
 }
 
+// Checks the files in worker processes. The dictionary is loaded here too, to say why
+// when it cannot be, while the workers load theirs.
+int checkInParallel(OutputStream &out, const CheckOptions &options, Orthel::Loader &loader)
+{
+    ParallelChecker checker(&out, options.workerArguments());
+    checker.start(options.inputs, jobsFor(options));
+    if (const QString error = options.dictionaryError(loader); !error.isEmpty()) {
+        checker.abort();
+        complain(out, error);
+        return Failed;
+    }
+    const int status = checker.finish();
+    if (!checker.error().isEmpty()) {
+        complain(out, checker.error());
+    }
+    return status;
+}
+
 // The arguments as given: a file name that is not UTF-8 keeps its bytes.
 QStringList localArguments(int argc, char **argv)
 {
@@ -294,6 +312,14 @@ int run(OutputStream &out, int argc, char **argv)
         complain(out, error);
         return Failed;
     }
+    if (options->mode == CheckOptions::Mode::Check && !options->worker && jobsFor(*options) > 1) {
+        return checkInParallel(out, *options, *loader);
+    }
+    error = options->dictionaryError(*loader);
+    if (!error.isEmpty()) {
+        complain(out, error);
+        return Failed;
+    }
     int status = Clean;
     switch (options->mode) {
     case CheckOptions::Mode::List:
@@ -313,14 +339,6 @@ int run(OutputStream &out, int argc, char **argv)
         if (options->worker) {
             return runWorker(out, *options);
         }
-        if (const int jobs = jobsFor(*options); jobs > 1) {
-            ParallelChecker checker(&out, options->workerArguments());
-            status = checker.run(options->inputs, jobs);
-            if (!checker.error().isEmpty()) {
-                complain(out, checker.error());
-            }
-            break;
-        }
         ReportWriter writer(&out, options->json, options->suggestions);
         for (qsizetype i = 0; i < options->inputs.size() && !out.failed(); ++i) {
             status = std::max<int>(status, checkInput(out, options->inputs.at(i), writer));
@@ -328,6 +346,19 @@ int run(OutputStream &out, int argc, char **argv)
     }
     }
     return status;
+}
+
+// Ends the process with @p status. The dictionaries' memory goes back with the process:
+// freeing an engine's tables one by one takes longer than checking a page with them, so
+// nothing is destroyed, except where a leak checker wants to see everything freed.
+int finish(int status)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return status;
+#else
+    std::fflush(stderr);
+    std::_Exit(status);
+#endif
 }
 }
 
@@ -338,10 +369,10 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("orthel-check"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORTHEL_VERSION_STRING));
     OutputStream out(STDOUT_FILENO, standardClosed[STDOUT_FILENO]);
-    const int status = run(out, argc, argv);
+    int status = run(out, argc, argv);
     if (!out.flush()) {
         complain(out, QStringLiteral("standard output: %1").arg(out.errorString()));
-        return Failed;
+        status = Failed;
     }
-    return status;
+    return finish(status);
 }

@@ -6,12 +6,8 @@
 #include "outputstream.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QProcess>
 
 #include <cstdio>
-#include <memory>
-#include <vector>
 
 ParallelChecker::ParallelChecker(OutputStream *out, const QStringList &workerArguments)
     : m_out(out)
@@ -73,32 +69,31 @@ void ParallelChecker::printReady()
     }
 }
 
-int ParallelChecker::run(const QStringList &inputs, int jobs)
+void ParallelChecker::start(const QStringList &inputs, int jobs)
 {
-    std::vector<std::unique_ptr<QProcess>> workers;
-    std::vector<QByteArray> buffers(static_cast<size_t>(jobs));
-    QEventLoop loop;
-    int running = jobs;
+    m_inputs = inputs.size();
+    m_buffers.resize(size_t(jobs));
+    m_running = jobs;
     for (int worker = 0; worker < jobs; ++worker) {
         auto process = std::make_unique<QProcess>();
         // A worker's own warnings (the engines') go straight to standard error.
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcess *raw = process.get();
-        QByteArray &buffer = buffers[size_t(worker)];
-        QObject::connect(raw, &QProcess::readyReadStandardOutput, &loop, [this, raw, &buffer] {
-            buffer += raw->readAllStandardOutput();
-            takeFrames(buffer);
+        QByteArray *buffer = &m_buffers[size_t(worker)];
+        QObject::connect(raw, &QProcess::readyReadStandardOutput, &m_loop, [this, raw, buffer] {
+            *buffer += raw->readAllStandardOutput();
+            takeFrames(*buffer);
             printReady();
         });
-        QObject::connect(raw, &QProcess::finished, &loop, [raw, &buffer, &running, &loop, this] {
-            buffer += raw->readAllStandardOutput();
-            takeFrames(buffer);
+        QObject::connect(raw, &QProcess::finished, &m_loop, [this, raw, buffer] {
+            *buffer += raw->readAllStandardOutput();
+            takeFrames(*buffer);
             printReady();
-            if (--running == 0) {
-                loop.quit();
+            if (--m_running == 0) {
+                m_loop.quit();
             }
         });
-        QObject::connect(raw, &QProcess::errorOccurred, &loop, [this, raw](QProcess::ProcessError error) {
+        QObject::connect(raw, &QProcess::errorOccurred, &m_loop, [this, raw](QProcess::ProcessError error) {
             if (error == QProcess::FailedToStart) {
                 m_error = QStringLiteral("cannot start a worker process: %1").arg(raw->errorString());
             }
@@ -111,18 +106,29 @@ int ParallelChecker::run(const QStringList &inputs, int jobs)
         }
         process->write(names);
         process->closeWriteChannel();
-        workers.push_back(std::move(process));
-    }
-    for (const auto &worker : workers) {
-        if (worker->state() == QProcess::NotRunning) {
-            --running;
+        if (process->state() == QProcess::NotRunning) {
+            --m_running;
         }
+        m_workers.push_back(std::move(process));
     }
-    if (running > 0) {
-        loop.exec();
+}
+
+int ParallelChecker::finish()
+{
+    if (m_running > 0) {
+        m_loop.exec();
     }
-    if (m_next < inputs.size() && m_error.isEmpty()) {
+    if (m_next < m_inputs && m_error.isEmpty()) {
         m_error = QStringLiteral("a worker process ended before it had checked its files");
     }
     return m_error.isEmpty() ? m_status : 2;
+}
+
+void ParallelChecker::abort()
+{
+    for (const auto &worker : m_workers) {
+        worker->disconnect();
+        worker->kill();
+        worker->waitForFinished();
+    }
 }

@@ -4,8 +4,13 @@
 #define ORTHELCHECK_PARALLELCHECKER_H
 
 #include <QByteArray>
+#include <QEventLoop>
 #include <QHash>
+#include <QProcess>
 #include <QStringList>
+
+#include <memory>
+#include <vector>
 
 class OutputStream;
 
@@ -23,9 +28,13 @@ public:
     // Prints to @p out; the workers run with @p workerArguments.
     ParallelChecker(OutputStream *out, const QStringList &workerArguments);
 
-    // Checks @p inputs with @p jobs workers; the highest exit status of all files, or 2
-    // with error() set when a worker failed.
-    int run(const QStringList &inputs, int jobs);
+    // Starts @p jobs workers on @p inputs.
+    void start(const QStringList &inputs, int jobs);
+    // Prints the reports as they come; the highest exit status of all files, or 2 with
+    // error() set when a worker failed.
+    int finish();
+    // Stops the workers without printing anything more.
+    void abort();
     QString error() const;
 
     // One file's answer from a worker: @p report and @p messages, framed for the parent.
@@ -45,6 +54,12 @@ private:
     void printReady();
 
     OutputStream *const m_out;
+    std::vector<std::unique_ptr<QProcess>> m_workers;
+    // What each worker has sent that is not yet a whole frame.
+    std::vector<QByteArray> m_buffers;
+    QEventLoop m_loop;
+    qsizetype m_inputs = 0;
+    int m_running = 0;
     const QStringList m_workerArguments;
     QHash<qsizetype, Frame> m_ready;
     qsizetype m_next = 0;
