@@ -132,8 +132,7 @@ void TestEngineLoader::languagesListEveryInstalledDictionaryOnce()
     const QStringList languages = loader()->languages();
     QCOMPARE(languages.size(), QSet<QString>(languages.cbegin(), languages.cend()).size());
     // The fixtures' en_US stands for Debian's; a word list without its .aff file is no dictionary.
-    QStringList affixDictionaries
-        = TestDictionaries::linked + QStringList{TestDictionaries::alias, QStringLiteral("qaa-latin1"), QStringLiteral("qaa-numflags")};
+    QStringList affixDictionaries = TestDictionaries::linked + QStringList{TestDictionaries::alias} + TestDictionaries::fixtures;
     affixDictionaries.sort();
     for (const QString &name : engines) {
         if (readsAffixFiles(name)) {
