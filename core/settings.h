@@ -12,6 +12,7 @@ class QAbstractListModel;
 
 namespace Orthel
 {
+class PersonalWordsModel;
 class SettingsPrivate;
 
 /**
@@ -45,6 +46,7 @@ class SettingsPrivate;
 class ORTHELCORE_EXPORT Settings : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("personalwordsmodel.h")
     /// Skip words written all in capitals (the store keeps the opposite, "checkUppercase").
     Q_PROPERTY(bool skipUppercase READ skipUppercase WRITE setSkipUppercase NOTIFY skipUppercaseChanged)
     /// Detect the language of each sentence or text block.
@@ -65,6 +67,13 @@ class ORTHELCORE_EXPORT Settings : public QObject
     Q_PROPERTY(QString defaultLanguage READ defaultLanguage WRITE setDefaultLanguage NOTIFY defaultLanguageChanged)
     /// The installed dictionaries as a list model, made on first use and owned by this object.
     Q_PROPERTY(QAbstractListModel *dictionaryModel READ dictionaryModel CONSTANT)
+    /**
+     * The user's personal words of the default language as a list model with functions to
+     * change them (PersonalWordsModel: language, kind, filter, addWord(), removeWord(),
+     * excludeWord(), importFile(), exportFile()); made on first use and owned by this
+     * object. Changes are stored at once, without save(). \since 0.2
+     */
+    Q_PROPERTY(Orthel::PersonalWordsModel *personalWords READ personalWords CONSTANT)
     /// Some value changed since the store was last saved.
     Q_PROPERTY(bool modified READ modified NOTIFY modifiedChanged)
 
@@ -142,6 +151,9 @@ public:
      * the first call, owned by this object, and not refreshed later.
      */
     QAbstractListModel *dictionaryModel();
+
+    /// \since 0.2
+    PersonalWordsModel *personalWords();
 
     /// Writes the configuration to storage; emits modifiedChanged() also when nothing was modified.
     Q_INVOKABLE void save();

@@ -211,6 +211,71 @@ ApplicationWindow {
                     }
                 }
 
+                GroupBox {
+                    id: personalBox
+                    title: qsTr("Personal words")
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    // The words of the default language; every change is stored at once.
+                    property var words: settings.personalWords
+                    ColumnLayout {
+                        anchors.fill: parent
+                        RowLayout {
+                            ComboBox {
+                                // The values of PersonalWordsModel.Kind: personal, excluded.
+                                model: [qsTr("Accepted words"), qsTr("Excluded words")]
+                                onActivated: personalBox.words.kind = currentIndex
+                            }
+                            TextField {
+                                Layout.fillWidth: true
+                                placeholderText: qsTr("Filter")
+                                onTextChanged: personalBox.words.filter = text
+                            }
+                        }
+                        ListView {
+                            id: personalList
+                            Layout.fillWidth: true
+                            implicitHeight: 160
+                            clip: true
+                            model: personalBox.words
+                            ScrollBar.vertical: ScrollBar {}
+                            delegate: ItemDelegate {
+                                width: personalList.width
+                                text: model.word
+                                Button {
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: qsTr("Remove")
+                                    onClicked: personalBox.words.removeWord(model.word)
+                                }
+                            }
+                        }
+                        RowLayout {
+                            TextField {
+                                id: newWord
+                                Layout.fillWidth: true
+                                placeholderText: qsTr("New word")
+                                onAccepted: addButton.clicked()
+                            }
+                            Button {
+                                id: addButton
+                                text: qsTr("Add")
+                                enabled: newWord.text.trim().length > 0
+                                onClicked: {
+                                    if (personalBox.words.addWord(newWord.text.trim()))
+                                        newWord.clear()
+                                }
+                            }
+                        }
+                    }
+                    // The highlighting follows: words added or excluded change what is underlined.
+                    Connections {
+                        target: personalBox.words
+                        function onCountChanged() { highlighter.rehighlight() }
+                    }
+                }
+
                 Button {
                     Layout.alignment: Qt.AlignRight
                     Layout.margins: 12
