@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Words you added to the dictionary; every application that checks spelling with Orthel accepts them.</source>
-        <translation>Les mots que vous avez ajoutés au dictionnaire ; toute application qui vérifie l’orthographe avec Orthel les accepte.</translation>
+        <translation>Les mots que vous avez ajoutés au dictionnaire&#xa0;; toute application qui vérifie l’orthographe avec Orthel les accepte.</translation>
     </message>
     <message>
         <source>Filter words</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored as a word.</source>
-        <translation>« %1 » ne peut pas être enregistré comme mot.</translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être enregistré comme mot.</translation>
     </message>
     <message>
         <source>Import Personal Words</source>
@@ -272,8 +272,8 @@
     <message numerus="yes">
         <source>Skipped, as no word: line(s) %1.</source>
         <translation>
-            <numerusform>Ignorée, car ce n’est pas un mot : ligne %1.</numerusform>
-            <numerusform>Ignorées, car ce ne sont pas des mots : lignes %1.</numerusform>
+            <numerusform>Ignorée, car ce n’est pas un mot&#xa0;: ligne %1.</numerusform>
+            <numerusform>Ignorées, car ce ne sont pas des mots&#xa0;: lignes %1.</numerusform>
         </translation>
     </message>
     <message>

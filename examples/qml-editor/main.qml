@@ -145,20 +145,30 @@ ApplicationWindow {
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
-                    ListView {
-                        id: preferredList
+                    ColumnLayout {
                         anchors.fill: parent
-                        implicitHeight: 160
-                        clip: true
-                        model: settings.dictionaryModel
-                        ScrollBar.vertical: ScrollBar {}
-                        // Checking a row makes the language preferred: it comes first in
-                        // the language lists and among the candidates of detection.
-                        delegate: CheckDelegate {
-                            width: preferredList.width
-                            text: model.display
-                            checked: model.checked
-                            onToggled: model.checked = checked
+                        ListView {
+                            id: preferredList
+                            Layout.fillWidth: true
+                            implicitHeight: 160
+                            clip: true
+                            model: settings.dictionaryModel
+                            ScrollBar.vertical: ScrollBar {}
+                            // Checking a row makes the language preferred: it comes first in
+                            // the language lists and among the candidates of detection.
+                            delegate: CheckDelegate {
+                                width: preferredList.width
+                                text: model.display
+                                checked: model.checked
+                                onToggled: model.checked = checked
+                            }
+                        }
+                        // A word is then wrong only when none of these languages (and the
+                        // default one) accepts it.
+                        CheckBox {
+                            text: qsTr("Check against all of my languages")
+                            checked: settings.checkAllLanguages
+                            onToggled: settings.checkAllLanguages = checked
                         }
                     }
                 }

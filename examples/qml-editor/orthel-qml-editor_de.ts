@@ -127,5 +127,9 @@
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
+    <message>
+        <source>Check against all of my languages</source>
+        <translation>Mit allen meinen Sprachen prüfen</translation>
+    </message>
 </context>
 </TS>

@@ -127,5 +127,9 @@
         <source>Paste</source>
         <translation>Coller</translation>
     </message>
+    <message>
+        <source>Check against all of my languages</source>
+        <translation>Vérifier avec toutes mes langues</translation>
+    </message>
 </context>
 </TS>
