@@ -7,49 +7,135 @@
 #include "spellerplugin.h"
 #include "wordtokenizer.h"
 
-#include <QMap>
+#include <QHash>
+#include <QSet>
 #include <QSharedPointer>
 
 #include <algorithm>
+#include <numeric>
 
 namespace Orthel
 {
-QString bestDictionaryMatch(const QString &text, const QStringList &candidates, const QStringList &preferred)
+namespace
 {
-    Loader *loader = Loader::openLoader();
-    if (!loader) {
-        return {};
+// Random strings of the letters of @p script: no real dictionary accepts them.
+QStringList nonsenseWords(QChar::Script script)
+{
+    QString letters;
+    for (char32_t c = 0x41; c < 0x10000 && letters.size() < 200; ++c) {
+        const QChar ch{char16_t(c)};
+        if (ch.isLetter() && !ch.isUpper() && ch.script() == script) {
+            letters.append(ch);
+        }
     }
-    const QStringList installed = loader->languages();
-    // Candidates whose speller falls back to the same backend speller share it: each word
-    // is checked once and counts once for every candidate that brought the speller.
-    struct Voter
+    QStringList words;
+    if (letters.size() < 5) {
+        return words;
+    }
+    quint32 state = 2463534242u;
+    for (int w = 0; w < 8; ++w) {
+        QString word;
+        for (int i = 0; i < 8; ++i) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            word.append(letters.at(int(state % quint32(letters.size()))));
+        }
+        words.append(word);
+    }
+    return words;
+}
+
+// The spellers of the vote: the few most recently used are kept, the others released, so
+// that a text in many languages does not keep every dictionary of the machine in memory.
+class VoterSpellers
+{
+public:
+    VoterSpellers()
     {
-        QSharedPointer<SpellerPlugin> speller;
-        int votes;
-    };
-    QList<Voter> voters;
-    for (const QString &candidate : candidates) {
-        if (!installed.contains(candidate)) {
-            qCWarning(ORTHEL_CORE_LOG) << "Dictionary asked for invalid speller" << candidate;
-            continue;
-        }
-        if (QSharedPointer<SpellerPlugin> speller = loader->cachedSpeller(candidate)) {
-            const auto same = std::find_if(voters.begin(), voters.end(), [&speller](const Voter &voter) {
-                return voter.speller == speller;
+        if (Loader *loader = Loader::openLoader()) {
+            QObject::connect(loader, &Loader::configurationChanged, loader, [this] {
+                clear();
             });
-            if (same != voters.end()) {
-                ++same->votes;
-            } else {
-                voters.append({speller, 1});
-            }
         }
-    }
-    if (voters.isEmpty()) {
-        return {};
     }
 
-    // The words are listed first: knowing how many are left tells when the vote is decided.
+    // Null when the dictionary cannot be loaded, or reads @p script as if every string were a word.
+    QSharedPointer<SpellerPlugin> speller(const QString &dictionary, QChar::Script script)
+    {
+        const auto used = std::find_if(m_recent.begin(), m_recent.end(), [&dictionary](const Entry &entry) {
+            return entry.dictionary == dictionary;
+        });
+        QSharedPointer<SpellerPlugin> speller;
+        if (used != m_recent.end()) {
+            speller = used->speller;
+            std::rotate(m_recent.begin(), used, used + 1);
+        } else if (!m_failed.contains(dictionary)) {
+            qCDebug(ORTHEL_CORE_LOG) << "Dictionary vote loads" << dictionary;
+            Loader *loader = Loader::openLoader();
+            speller.reset(loader ? loader->createSpeller(dictionary, QString()) : nullptr);
+            if (!speller) {
+                m_failed.insert(dictionary);
+                return {};
+            }
+            m_recent.prepend({dictionary, speller});
+            if (m_recent.size() > voteWorkingSet) {
+                m_recent.removeLast();
+            }
+        }
+        if (speller && acceptsNonsense(dictionary, *speller, script)) {
+            return {};
+        }
+        return speller;
+    }
+
+    void clear()
+    {
+        m_recent.clear();
+        m_failed.clear();
+        m_nonsense.clear();
+    }
+
+private:
+    struct Entry
+    {
+        QString dictionary;
+        QSharedPointer<SpellerPlugin> speller;
+    };
+
+    bool acceptsNonsense(const QString &dictionary, SpellerPlugin &speller, QChar::Script script)
+    {
+        const QString key = dictionary + QLatin1Char('/') + QString::number(int(script));
+        const auto known = m_nonsense.constFind(key);
+        if (known != m_nonsense.cend()) {
+            return *known;
+        }
+        const QStringList words = nonsenseWords(script);
+        const auto accepted = std::count_if(words.cbegin(), words.cend(), [&speller](const QString &word) {
+            return speller.isCorrect(word);
+        });
+        const bool nonsense = !words.isEmpty() && accepted * 2 > words.size();
+        m_nonsense.insert(key, nonsense);
+        return nonsense;
+    }
+
+    // Most recently used first.
+    QList<Entry> m_recent;
+    QSet<QString> m_failed;
+    QHash<QString, bool> m_nonsense;
+};
+
+VoterSpellers &voterSpellers()
+{
+    static VoterSpellers instance;
+    return instance;
+}
+}
+
+QString bestDictionaryMatch(const QString &text, const QList<VoteCandidate> &candidates)
+{
+    // The words are listed first: knowing how many there are tells which candidates can
+    // still win before their dictionary is loaded.
     QStringList words;
     WordTokenizer tokenizer(text);
     while (tokenizer.hasNext()) {
@@ -58,66 +144,47 @@ QString bestDictionaryMatch(const QString &text, const QStringList &candidates, 
             words.append(token.toString());
         }
     }
+    if (words.isEmpty()) {
+        return {};
+    }
 
-    // Each language's hits and the votes a word can still give it (several spellers may
-    // answer for one language). Kept in name order.
-    struct Tally
-    {
+    // The most promising first: a candidate that cannot pass the leader even if its
+    // dictionary accepts every word is not loaded, nor is any after it. Draws go to the
+    // candidate that comes first.
+    QList<qsizetype> order(candidates.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&candidates](qsizetype a, qsizetype b) {
+        return candidates.at(a).penalty < candidates.at(b).penalty;
+    });
+    const double count = double(words.size());
+    QString best;
+    double bestScore = 0.0;
+    QList<QSharedPointer<SpellerPlugin>> asked;
+    for (const qsizetype index : std::as_const(order)) {
+        const VoteCandidate &candidate = candidates.at(index);
+        const double handicap = candidate.penalty * count;
+        if (!best.isEmpty() && count - handicap <= bestScore) {
+            break;
+        }
+        const QSharedPointer<SpellerPlugin> speller = voterSpellers().speller(candidate.dictionary, candidate.script);
+        if (!speller || asked.contains(speller)) {
+            continue;
+        }
+        asked.append(speller);
         int hits = 0;
-        int votesPerWord = 0;
-        // Equal counts go to the caller's preferred languages (the previous sentence's, the
-        // default one) in their order, then to the name that sorts first. Dictionaries of one
-        // language for several countries tie on most sentences, and by name alone en_AU or
-        // de_AT would take every English or German sentence from a user's en_US or de_DE.
-        qsizetype preference = 0;
-    };
-    QMap<QString, Tally> tallies;
-    QList<Tally *> tallyOfVoter;
-    for (const Voter &voter : std::as_const(voters)) {
-        const QString language = voter.speller->language();
-        Tally &tally = tallies[language];
-        tally.votesPerWord += voter.votes;
-        const qsizetype rank = preferred.indexOf(language);
-        tally.preference = rank < 0 ? preferred.size() : rank;
-        tallyOfVoter.append(&tally);
-    }
-    // Whether @p a wins a draw against @p b.
-    const auto winsDraw = [](QMap<QString, Tally>::const_iterator a, QMap<QString, Tally>::const_iterator b) {
-        return a->preference < b->preference || (a->preference == b->preference && a.key() < b.key());
-    };
-    const auto leader = [&tallies, &winsDraw] {
-        auto best = tallies.cend();
-        for (auto it = tallies.cbegin(); it != tallies.cend(); ++it) {
-            if (it->hits > 0 && (best == tallies.cend() || it->hits > best->hits || (it->hits == best->hits && winsDraw(it, best)))) {
-                best = it;
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            // Stop counting once even the remaining words cannot make this candidate win.
+            if (!best.isEmpty() && double(hits + words.size() - i) - handicap <= bestScore) {
+                break;
             }
+            hits += speller->isCorrect(words.at(i)) ? 1 : 0;
         }
-        return best;
-    };
-    // The leader has won when no other language could reach it with every remaining word,
-    // or could only draw with it and lose the draw. Stopping then saves the engine calls
-    // and leaves the answer as the full count would give it.
-    const auto decided = [&tallies, &winsDraw](QMap<QString, Tally>::const_iterator best, qint64 remaining) {
-        for (auto it = tallies.cbegin(); it != tallies.cend(); ++it) {
-            const qint64 reachable = it->hits + remaining * it->votesPerWord;
-            if (it != best && (reachable > best->hits || (reachable == best->hits && winsDraw(it, best)))) {
-                return false;
-            }
-        }
-        return true;
-    };
-
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        for (qsizetype v = 0; v < voters.size(); ++v) {
-            if (voters.at(v).speller->isCorrect(words.at(i))) {
-                tallyOfVoter.at(v)->hits += voters.at(v).votes;
-            }
-        }
-        const auto best = leader();
-        if (best != tallies.cend() && decided(best, words.size() - i - 1)) {
-            return best.key();
+        const double score = double(hits) - handicap;
+        if (hits > 0 && (best.isEmpty() || score > bestScore)) {
+            best = candidate.dictionary;
+            bestScore = score;
         }
     }
-    return {};
+    return best;
 }
 }

@@ -3,115 +3,60 @@
 #include "guesslanguage.h"
 
 #include "dictionaryvote_p.h"
+#include "languagegroups_p.h"
 #include "loader.h"
 #include "logging.h"
 #include "textscripts_p.h"
 #include "trigrammodels_p.h"
 
 #include <QHash>
-#include <QLocale>
-#include <QMultiHash>
 #include <QSet>
+
+#include <algorithm>
 
 namespace Orthel
 {
 namespace
 {
-// Shared by every guesser of the process; built by the first identification (see
-// buildTables()), so that a program that never detects languages never builds them.
-struct GuessTables
+// Shared by every guesser of the process; built by the first identification, so that a
+// program that never detects languages never builds them, and once per process, also when
+// no dictionary has a script: the warnings of the build come once.
+const LanguageGroups &groups()
 {
-    bool built = false;
-    // The installed dictionaries when the tables were built.
-    QSet<QString> dictionaryNames;
-    // Locale names, per script, of the locales written in it that have a dictionary.
-    QMultiHash<QChar::Script, QString> languagesByScript;
-    // Locale name to dictionary, for dictionaries not named by a locale ("de" under "de_DE").
-    QHash<QString, QString> dictionaryForLocale;
-};
-
-GuessTables &tables()
-{
-    static GuessTables instance;
+    static bool built = false;
+    static LanguageGroups instance;
+    if (!built) {
+        if (Loader *loader = Loader::openLoader()) {
+            built = true;
+            instance.build(loader->languages());
+        }
+    }
     return instance;
 }
 
-QStringList localeNamesOf(QChar::Script script)
+// How much a candidate's relative trigram gap to the best of its script weighs against the
+// share of its words the dictionary accepts: a language whose trigrams are 10 % further
+// away than the best needs a fifth more of the words to win.
+constexpr double trigramWeight = 2.0;
+// A suggestion or runner-up whose trigrams are further from the text than this is not
+// asked: it would need half the words more than the best to win.
+constexpr double runnerUpGapLimit = 0.25;
+// How many languages of a script the vote may ask at least on a short text (in UTF-16 code
+// units), when their trigrams are close.
+constexpr int minimumVoters = 5;
+constexpr int shortTextLength = 120;
+
+struct Candidate
 {
-    QStringList names;
-    const QList<QLocale::Script> localeScripts = localeScriptsOf(script);
-    for (const QLocale::Script localeScript : localeScripts) {
-        const QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, localeScript, QLocale::AnyTerritory);
-        for (const QLocale &locale : locales) {
-            names.append(locale.name());
-        }
-    }
-    return names;
-}
-
-void buildTables()
-{
-    GuessTables &t = tables();
-    if (t.built) {
-        return;
-    }
-    Loader *loader = Loader::openLoader();
-    if (!loader) {
-        return;
-    }
-    // Once per process, also when no dictionary has a script: the warnings below come once.
-    t.built = true;
-    const QStringList installed = loader->languages();
-    t.dictionaryNames = QSet<QString>(installed.cbegin(), installed.cend());
-
-    QSet<QString> dictionaryLocales;
-    for (const QString &dictionary : std::as_const(t.dictionaryNames)) {
-        const QString name = QLocale(dictionary).name();
-        if (name.isEmpty()) {
-            qCWarning(ORTHEL_CORE_LOG) << "Unable to parse name for dictionary" << dictionary;
-        } else {
-            dictionaryLocales.insert(name);
-        }
-    }
-
-    QSet<QString> allLocales;
-    for (int number = 0; number < QChar::ScriptCount; ++number) {
-        const auto script = QChar::Script(number);
-        if (script > QChar::Script_SignWriting) {
-            qCDebug(ORTHEL_CORE_LOG) << "Unhandled script" << number;
-        }
-        const QStringList names = localeNamesOf(script);
-        for (const QString &name : names) {
-            allLocales.insert(name);
-            if (dictionaryLocales.contains(name)) {
-                t.languagesByScript.insert(script, name);
-            }
-        }
-    }
-
-    const QList<QString> listed = t.languagesByScript.values();
-    const QSet<QString> localesWithScript(listed.cbegin(), listed.cend());
-    for (const QString &dictionary : std::as_const(t.dictionaryNames)) {
-        if (allLocales.contains(dictionary)) {
-            continue;
-        }
-        const QString localeName = QLocale(dictionary).name();
-        if (localeName.isEmpty()) {
-            qCWarning(ORTHEL_CORE_LOG) << "Unable to parse language name" << dictionary;
-            continue;
-        }
-        t.dictionaryForLocale.insert(localeName, dictionary);
-        if (!localesWithScript.contains(localeName)) {
-            qCWarning(ORTHEL_CORE_LOG) << "Unable to handle language from dictionary" << dictionary << localeName;
-        }
-    }
-}
+    int group;
+    double gap;
+};
 }
 
 class GuessLanguagePrivate
 {
 public:
-    QStringList trigramCandidates(const QString &text, const QList<QChar::Script> &scripts) const;
+    QList<Candidate> trigramCandidates(const QString &text, const QList<QChar::Script> &scripts, QHash<int, double> &gaps) const;
 
     // Shorter texts have too few trigrams to tell languages apart.
     const int minimumLength = 5;
@@ -119,14 +64,39 @@ public:
     double gapLimit = 0.0;
 };
 
-QStringList GuessLanguagePrivate::trigramCandidates(const QString &text, const QList<QChar::Script> &scripts) const
+// The languages of @p scripts that the trigrams leave, closest first, each with its relative
+// gap to the closest of its script. @p gaps receives that gap for every language scored,
+// also those the ranking leaves out, so that a suggestion of theirs is weighed by it.
+QList<Candidate> GuessLanguagePrivate::trigramCandidates(const QString &text, const QList<QChar::Script> &scripts, QHash<int, double> &gaps) const
 {
-    if (text.size() < minimumLength) {
-        return {};
+    QList<Candidate> candidates;
+    if (text.size() < minimumLength || maxResults < 1 || gapLimit <= 0) {
+        return candidates;
     }
-    QStringList candidates;
+    const LanguageGroups &g = groups();
+    const bool shortText = text.size() < shortTextLength;
     for (const QChar::Script script : scripts) {
-        candidates += rankByTrigrams(text, tables().languagesByScript.values(script), maxResults, gapLimit);
+        QStringList models;
+        QHash<QString, int> groupOfModel;
+        for (const int group : g.groupsOfScript(script)) {
+            const QString model = g.modelOf(group);
+            if (!model.isEmpty() && !groupOfModel.contains(model)) {
+                models.append(model);
+                groupOfModel.insert(model, group);
+            }
+        }
+        const QList<TrigramScore> scores = scoreByTrigrams(text, models);
+        const qsizetype close = closeTrigramScores(scores, maxResults, gapLimit);
+        for (qsizetype i = 0; i < scores.size(); ++i) {
+            const int group = groupOfModel.value(scores.at(i).language);
+            const double gap = scores.at(i).distance > 0 ? double(scores.at(i).distance - scores.constFirst().distance) / scores.at(i).distance : 0.0;
+            gaps.insert(group, gap);
+            // Close runners-up are asked even where the ranking cut them off: on a short text
+            // a few trigrams decide the ranking, and the dictionaries know better.
+            if (i < close || (shortText && i < minimumVoters && gap < runnerUpGapLimit)) {
+                candidates.append({group, gap});
+            }
+        }
     }
     return candidates;
 }
@@ -152,50 +122,69 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
     if (text.isEmpty()) {
         return {};
     }
-    buildTables();
-    const GuessTables &t = tables();
+    const LanguageGroups &g = groups();
     QStringList supported;
     for (const QString &suggestion : suggestions) {
-        if (t.dictionaryNames.contains(suggestion) && !supported.contains(suggestion)) {
+        if (g.isInstalled(suggestion) && !supported.contains(suggestion)) {
             supported.append(suggestion);
         }
     }
 
     if (trigramModels().isEmpty()) {
-        const QList<QString> listed = t.languagesByScript.values();
-        loadTrigramModels(QSet<QString>(listed.cbegin(), listed.cend()));
+        loadTrigramModels(g.usualLocaleNames());
     }
-    const TrigramModels &models = trigramModels();
 
     const QList<QChar::Script> scripts = dominantScripts(text);
-    QStringList candidates = d->trigramCandidates(text, scripts);
+    // A suggestion written in none of the text's scripts cannot read it: the previous
+    // sentence's Greek says nothing about an English one. A text without letters has no
+    // script, and every suggestion stays.
+    const auto readsText = [&g, &scripts](const QString &dictionary) {
+        return scripts.isEmpty() || scripts.contains(g.scriptOf(g.groupOf(dictionary)));
+    };
+
+    QHash<int, double> gaps;
+    QList<Candidate> candidates = d->trigramCandidates(text, scripts, gaps);
     if (candidates.isEmpty()) {
         // Without a ranking, only the languages that trigrams cannot judge stay in the race.
         for (const QChar::Script script : scripts) {
-            const QStringList languages = t.languagesByScript.values(script);
-            for (const QString &language : languages) {
-                if (!models.contains(language)) {
-                    candidates.append(language);
+            for (const int group : g.groupsOfScript(script)) {
+                if (g.modelOf(group).isEmpty()) {
+                    candidates.append({group, 0.0});
                 }
             }
         }
     }
-    for (QString &candidate : candidates) {
-        candidate = t.dictionaryForLocale.value(candidate, candidate);
-    }
     if (candidates.size() == 1) {
-        return candidates.constFirst();
+        return g.dictionaryFor(candidates.constFirst().group, supported);
     }
 
-    candidates += supported;
-    candidates.removeDuplicates();
-    const QString best = bestDictionaryMatch(text, candidates, supported);
+    for (const QString &suggestion : std::as_const(supported)) {
+        const int group = g.groupOf(suggestion);
+        const bool listed = std::any_of(candidates.cbegin(), candidates.cend(), [group](const Candidate &candidate) {
+            return candidate.group == group;
+        });
+        if (group >= 0 && !listed && readsText(suggestion) && gaps.value(group, 0.0) < runnerUpGapLimit) {
+            candidates.append({group, gaps.value(group, 0.0)});
+        }
+    }
+
+    QList<VoteCandidate> voters;
+    for (const Candidate &candidate : std::as_const(candidates)) {
+        voters.append({g.dictionaryFor(candidate.group, supported), g.scriptOf(candidate.group), trigramWeight * candidate.gap});
+    }
+    const QString best = bestDictionaryMatch(text, voters);
     if (!best.isEmpty()) {
         return best;
     }
+    if (!gaps.isEmpty()) {
+        // No dictionary knows a word (names, misspellings): the trigrams decide alone.
+        return voters.constFirst().dictionary;
+    }
     qCDebug(ORTHEL_CORE_LOG) << "Unable to identify string with dictionaries:" << text;
-    if (!supported.isEmpty()) {
-        return supported.constFirst();
+    for (const QString &suggestion : std::as_const(supported)) {
+        if (readsText(suggestion)) {
+            return suggestion;
+        }
     }
     qCDebug(ORTHEL_CORE_LOG) << "Unable to find any suggestion for" << text;
     return {};

@@ -16,6 +16,17 @@ QString configuredDefaultLanguage()
     const Loader *loader = Loader::openLoader();
     return loader ? loader->settings()->defaultLanguage() : QString();
 }
+
+// The user's own variants, best first: the default language, then the preferred ones. They
+// decide which dictionary of the language found answers (en_GB for a British user).
+QStringList configuredLanguages()
+{
+    const Loader *loader = Loader::openLoader();
+    if (!loader) {
+        return {};
+    }
+    return QStringList{loader->settings()->defaultLanguage()} + loader->settings()->preferredLanguages();
+}
 }
 
 LanguageFilter::LanguageFilter(AbstractTokenizer *source)
@@ -70,7 +81,7 @@ void LanguageFilter::replace(int position, int len, const QString &newWord)
 QString LanguageFilter::language() const
 {
     if (d->currentLanguage.isNull()) {
-        d->currentLanguage = d->guesser.identify(d->currentToken.toString(), {d->previousLanguage, configuredDefaultLanguage()});
+        d->currentLanguage = d->guesser.identify(d->currentToken.toString(), QStringList{d->previousLanguage} + configuredLanguages());
     }
     d->currentLanguage = LanguageFilterPrivate::installedDictionary(d->currentLanguage, d->availabilitySpeller.availableLanguages());
     return d->currentLanguage;

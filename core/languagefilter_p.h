@@ -25,11 +25,12 @@ public:
     }
 
     // The installed dictionary that stands for @p guess: the guess itself when installed,
-    // else the first of @p available (ascending) that begins with it; a null guess gives
-    // the first one. The guess stays when nothing is installed or nothing begins with it.
+    // else the first of @p available (ascending) that begins with it. The guess stays when
+    // nothing is installed or nothing begins with it, and an empty guess stays empty: it is
+    // no prefix of a language, and the first dictionary by name is no answer.
     static QString installedDictionary(const QString &guess, const QStringList &available)
     {
-        if (available.isEmpty() || available.contains(guess)) {
+        if (guess.isEmpty() || available.isEmpty() || available.contains(guess)) {
             return guess;
         }
         for (const QString &dictionary : available) {

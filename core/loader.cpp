@@ -7,6 +7,7 @@
 #include "config-orthelcore.h"
 #include "installedcopy_p.h"
 #include "logging.h"
+#include "mergedspeller_p.h"
 #include "settingsimpl.h"
 #include "spellerguard_p.h"
 #include "spellerplugin.h"
@@ -327,7 +328,7 @@ QSharedPointer<SpellerPlugin> Loader::cachedSpeller(const QString &language)
     }
     // Created before the entry is touched: a slot connected to loadingDictionaryFailed()
     // may come back here and change the cache.
-    const QSharedPointer<SpellerPlugin> speller(createSpeller(language, QString()));
+    const QSharedPointer<SpellerPlugin> speller(MergedSpeller::create(*this, language));
     d->spellerCache.insert(language, speller);
     return speller;
 }

@@ -101,7 +101,9 @@ public:
 
     /**
      * The shared speller for exactly the string @p language (the empty string is an
-     * entry of its own), created on demand with createSpeller(language, QString()).
+     * entry of its own), created on demand with createSpeller(language, QString()); when no
+     * default client is set and several backends serve the language, the first of them that
+     * loads it checks and all of them suggest, their candidates merged into one ranking.
      * The result may hold null; such an entry is tried again on the next call.
      */
     QSharedPointer<SpellerPlugin> cachedSpeller(const QString &language);

@@ -127,6 +127,17 @@ QStringList PersonalWords::sessionWords(const QString &language) const
     return sorted(UserWords::forLanguage(language)->sessionWords());
 }
 
+bool PersonalWords::addSessionWord(const QString &language, const QString &word)
+{
+    return UserWords::forLanguage(language)->addToSession(word);
+}
+
+bool PersonalWords::removeSessionWord(const QString &language, const QString &word)
+{
+    UserWords::forLanguage(language)->removeFromSession(word);
+    return true;
+}
+
 void PersonalWords::clearSessionWords(const QString &language)
 {
     UserWords::forLanguage(language)->clearSession();

@@ -69,6 +69,12 @@ public:
     /// The words of @p language accepted until the process ends, in ascending order.
     QStringList sessionWords(const QString &language) const;
 
+    /// Accepts @p word in @p language until the process ends. False when it is no word (isValidWord()).
+    bool addSessionWord(const QString &language, const QString &word);
+
+    /// Takes @p word off the session words of @p language.
+    bool removeSessionWord(const QString &language, const QString &word);
+
     /// Forgets the session words of @p language.
     void clearSessionWords(const QString &language);
 

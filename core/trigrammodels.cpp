@@ -374,7 +374,7 @@ int trigramDistance(const QStringList &ordered, const TrigramModel &model)
     return distance(ranked, PackedModel(model));
 }
 
-QStringList rankByTrigrams(const QString &text, const QStringList &languages, int maxResults, double gapLimit)
+QList<TrigramScore> scoreByTrigrams(const QString &text, const QStringList &languages)
 {
     const RankedTrigrams ordered = rankTrigrams(text);
     const TrigramModels &models = trigramModels();
@@ -400,34 +400,46 @@ QStringList rankByTrigrams(const QString &text, const QStringList &languages, in
         qCDebug(ORTHEL_CORE_LOG) << "No scores for" << text;
         return {};
     }
+    QList<TrigramScore> result;
+    result.reserve(scores.size());
+    for (auto it = scores.cbegin(); it != scores.cend(); ++it) {
+        result.append({it.value(), it.key()});
+    }
+    return result;
+}
 
-    QStringList result;
-    auto previous = scores.cbegin();
-    QString last = previous.value();
+qsizetype closeTrigramScores(const QList<TrigramScore> &scores, int maxResults, double gapLimit)
+{
+    if (scores.isEmpty()) {
+        return 0;
+    }
+    qsizetype taken = 0;
     bool countOk = maxResults > 0;
     bool gapOk = gapLimit > 0;
-    auto pair = std::next(previous);
-    if (pair != scores.cend() && countOk && gapOk) {
+    if (scores.size() > 1 && countOk && gapOk) {
         double sum = 0.0;
-        int taken = 0;
-        for (;;) {
-            result.append(last);
+        for (qsizetype pair = 1;; ++pair) {
             ++taken;
             // A gap counts relative to the larger distance; 0 / 0 gives NaN and ends the walk.
-            sum += double(pair.key() - previous.key()) / double(pair.key());
-            last = pair.value();
+            sum += double(scores.at(pair).distance - scores.at(pair - 1).distance) / double(scores.at(pair).distance);
             countOk = taken < maxResults;
             gapOk = sum < gapLimit;
-            const auto after = std::next(pair);
-            if (after == scores.cend() || !countOk || !gapOk) {
+            if (pair + 1 == scores.size() || !countOk || !gapOk) {
                 break;
             }
-            previous = pair;
-            pair = after;
         }
     }
-    if (countOk && gapOk) {
-        result.append(last);
+    return countOk && gapOk ? taken + 1 : taken;
+}
+
+QStringList rankByTrigrams(const QString &text, const QStringList &languages, int maxResults, double gapLimit)
+{
+    const QList<TrigramScore> scores = scoreByTrigrams(text, languages);
+    const qsizetype count = closeTrigramScores(scores, maxResults, gapLimit);
+    QStringList result;
+    result.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        result.append(scores.at(i).language);
     }
     return result;
 }

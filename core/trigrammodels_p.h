@@ -59,6 +59,27 @@ QStringList orderedTrigrams(const QString &text);
 /// How far the ranking @p ordered is from @p model; smaller is closer, 0 for an empty ranking.
 int trigramDistance(const QStringList &ordered, const TrigramModel &model);
 
+/// A language and the trigram distance of a text to its model.
+struct TrigramScore
+{
+    QString language;
+    int distance = 0;
+};
+
+/**
+ * The distance of @p text to the model of each of @p languages that has one, closest first;
+ * among equal distances the language that comes later in @p languages comes first. Empty
+ * when no model shares a trigram with the text.
+ */
+QList<TrigramScore> scoreByTrigrams(const QString &text, const QStringList &languages);
+
+/**
+ * How many of @p scores (closest first) make the ranking: the closest, followed by the
+ * runners-up whose summed relative gaps (each gap divided by the larger distance) stay below
+ * @p gapLimit, at most @p maxResults in all; 0 when either limit is not positive.
+ */
+qsizetype closeTrigramScores(const QList<TrigramScore> &scores, int maxResults, double gapLimit);
+
 /**
  * The language of @p languages whose model is closest to @p text, followed by the runners-up
  * whose summed relative gaps stay below @p gapLimit, at most @p maxResults in all. Languages

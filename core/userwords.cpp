@@ -277,6 +277,16 @@ bool UserWords::addToSession(const QString &word)
     return true;
 }
 
+void UserWords::removeFromSession(const QString &word)
+{
+    QMutexLocker locker(&m_mutex);
+    const bool removed = m_session.remove(word);
+    locker.unlock();
+    if (removed) {
+        notify();
+    }
+}
+
 void UserWords::clearSession()
 {
     QMutexLocker locker(&m_mutex);

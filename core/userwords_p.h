@@ -66,6 +66,9 @@ public:
     /// Accepts @p word until the process ends; false for words that are not storable (PersonalDictionary::isStorable()).
     bool addToSession(const QString &word);
 
+    /// Takes @p word off the session words.
+    void removeFromSession(const QString &word);
+
     /// Forgets the session words.
     void clearSession();
 

@@ -264,21 +264,53 @@ void AsYouTypeController::checkBlock(QTextBlock block, const QString &text, cons
     // the way to "complete" is no mistake yet.
     const int typingAt = m_intraWordEditing ? caret().position() - block.position() : -1;
     const bool detectLanguage = m_speller->testAttribute(Speller::AutoDetectLanguage) && !m_autoDetectLanguageDisabled;
-    m_blockChecker.check(text, *cache, *m_speller, detectLanguage, [this, formatting, typingAt, &format](int start, int length, bool misspelled) {
-        m_autoSwitch.count(misspelled);
-        if (formatting) {
-            format(start, length, misspelled && !(start < typingAt && typingAt <= start + length));
-        }
-    });
+    m_blockChecker.check(
+        text, *cache, *m_speller, detectLanguage, allLanguages(), [this, formatting, typingAt, &format](int start, int length, bool misspelled) {
+            m_autoSwitch.count(misspelled);
+            if (formatting) {
+                format(start, length, misspelled && !(start < typingAt && typingAt <= start + length));
+            }
+        });
 }
 
-QStringList AsYouTypeController::suggestions(const QString &word, int max) const
+QStringList AsYouTypeController::suggestions(const QString &word, int max)
 {
-    QStringList suggestions = m_speller->suggest(word);
+    QStringList suggestions;
+    if (MultiLanguageSpeller *languages = allLanguages()) {
+        languages->setPrimaryLanguage(m_speller->language());
+        for (const LabelledSuggestion &suggestion : languages->suggest(word, max)) {
+            suggestions.append(suggestion.word);
+        }
+        return suggestions;
+    }
+    suggestions = m_speller->suggest(word);
     if (max >= 0 && suggestions.size() > max) {
         suggestions.resize(max);
     }
     return suggestions;
+}
+
+bool AsYouTypeController::isMisspelled(const QString &word)
+{
+    if (MultiLanguageSpeller *languages = allLanguages()) {
+        languages->setPrimaryLanguage(m_speller->language());
+        return languages->isMisspelled(word);
+    }
+    return m_speller->isMisspelled(word);
+}
+
+MultiLanguageSpeller *AsYouTypeController::allLanguages()
+{
+    const SettingsImpl *settings = m_loader ? m_loader->settings() : nullptr;
+    if (!settings || !settings->checkAllLanguages()) {
+        return nullptr;
+    }
+    const QStringList codes = settings->userLanguages();
+    if (codes != m_userLanguageCodes) {
+        m_userLanguages.setLanguages(codes);
+        m_userLanguageCodes = codes;
+    }
+    return &m_userLanguages;
 }
 
 QStringList AsYouTypeController::suggestionsAt(const QString &word, const QTextCursor &cursor, int max)

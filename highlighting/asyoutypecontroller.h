@@ -6,6 +6,7 @@
 #include "automaticswitch.h"
 #include "blockchecker.h"
 #include "completepass.h"
+#include "multilanguagespeller.h"
 
 #include <QMetaObject>
 #include <QStringList>
@@ -73,6 +74,12 @@ public:
 
     Speller &speller() const;
 
+    /**
+     * Whether @p word is misspelled in the speller's language, or, with "check against all
+     * of my languages" on, in every one of the user's languages.
+     */
+    bool isMisspelled(const QString &word);
+
     /// Whether a dictionary exists for the speller's language; without one the controller checks nothing.
     bool spellCheckerFound() const;
 
@@ -138,8 +145,11 @@ public:
      */
     void checkBlock(QTextBlock block, const QString &text, const BlockChecker::WordFound &format);
 
-    /// Suggestions for @p word in the current language, at most @p max of them (all when negative).
-    QStringList suggestions(const QString &word, int max) const;
+    /**
+     * Suggestions for @p word in the current language, at most @p max of them (all when
+     * negative); with all of the user's languages on, then those of the other languages.
+     */
+    QStringList suggestions(const QString &word, int max);
 
     /// As the former, in the language cached for the sentence at @p cursor, which the speller keeps.
     QStringList suggestionsAt(const QString &word, const QTextCursor &cursor, int max);
@@ -167,11 +177,17 @@ private:
     void contentsChanged();
     void forgetChangedSentences(int pos, int charsAdded);
 
+    // The user's languages when the configuration checks against all of them, else null.
+    MultiLanguageSpeller *allLanguages();
+
     QSyntaxHighlighter *const m_highlighter;
     const LoggingCategory m_category;
     const Typing m_typing;
     Loader *m_loader = nullptr;
     std::unique_ptr<Speller> m_speller;
+    MultiLanguageSpeller m_userLanguages;
+    // The codes m_userLanguages was made for, so that it is made again only when they change.
+    QStringList m_userLanguageCodes;
     BlockChecker m_blockChecker;
     AutomaticSwitch m_autoSwitch;
     CompletePass m_pass;

@@ -4,6 +4,7 @@
 
 #include "languagecache.h"
 #include "languagefilter.h"
+#include "multilanguagespeller.h"
 #include "sentencetokenizer.h"
 #include "speller.h"
 #include "wordtokenizer.h"
@@ -18,7 +19,8 @@ BlockChecker::BlockChecker()
 
 BlockChecker::~BlockChecker() = default;
 
-void BlockChecker::check(const QString &text, LanguageCache &cache, Speller &speller, bool detectLanguage, const WordFound &found)
+void BlockChecker::check(
+    const QString &text, LanguageCache &cache, Speller &speller, bool detectLanguage, MultiLanguageSpeller *allLanguages, const WordFound &found)
 {
     m_sentenceFilter->setBuffer(text);
     while (m_sentenceFilter->hasNext()) {
@@ -30,11 +32,15 @@ void BlockChecker::check(const QString &text, LanguageCache &cache, Speller &spe
             }
             speller.setLanguage(language);
         }
+        if (allLanguages) {
+            allLanguages->setPrimaryLanguage(speller.language());
+        }
         m_wordTokenizer->setBuffer(sentence.toString());
         while (m_wordTokenizer->hasNext()) {
             const Token word = m_wordTokenizer->next();
             if (m_wordTokenizer->isSpellcheckable()) {
-                found(sentence.position + word.position, word.length(), speller.isMisspelled(word.toString()));
+                const QString text = word.toString();
+                found(sentence.position + word.position, word.length(), allLanguages ? allLanguages->isMisspelled(text) : speller.isMisspelled(text));
             }
         }
     }

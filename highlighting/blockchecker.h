@@ -12,6 +12,7 @@ namespace Orthel
 {
 class LanguageCache;
 class LanguageFilter;
+class MultiLanguageSpeller;
 class Speller;
 class WordTokenizer;
 
@@ -36,8 +37,11 @@ public:
      * it. With @p detectLanguage the speller is set to each sentence's language first
      * (taken from @p cache, or identified and stored there); a sentence whose language
      * has no dictionary is skipped. An empty @p text finds nothing.
+     *
+     * With @p allLanguages (the user's languages, when a word is to be misspelled only if
+     * none accepts it) a word is checked against those, the sentence's language first.
      */
-    void check(const QString &text, LanguageCache &cache, Speller &speller, bool detectLanguage, const WordFound &found);
+    void check(const QString &text, LanguageCache &cache, Speller &speller, bool detectLanguage, MultiLanguageSpeller *allLanguages, const WordFound &found);
 
 private:
     // The language to check the current sentence in, at @p position with @p length: cached

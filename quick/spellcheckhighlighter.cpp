@@ -327,7 +327,7 @@ QStringList SpellcheckHighlighter::suggestions(int position, int max)
     if ((position < word.selectionStart() || position >= word.selectionEnd()) && d->wordUnderMouse.size() >= 2) {
         d->wordIsMisspelled = 0;
     } else {
-        d->wordIsMisspelled = !d->wordUnderMouse.isEmpty() && d->speller().isMisspelled(d->wordUnderMouse) ? 1 : 0;
+        d->wordIsMisspelled = !d->wordUnderMouse.isEmpty() && d->isMisspelled(d->wordUnderMouse) ? 1 : 0;
     }
     Q_EMIT wordIsMisspelledChanged();
 
@@ -362,7 +362,7 @@ void SpellcheckHighlighter::replaceWord(const QString &word, int at)
 
 bool SpellcheckHighlighter::isWordMisspelled(const QString &word)
 {
-    return d->speller().isMisspelled(word);
+    return d->isMisspelled(word);
 }
 
 bool SpellcheckHighlighter::eventFilter(QObject *watched, QEvent *event)

@@ -7,7 +7,9 @@
 #include "ui_configui.h"
 
 #include <QStringList>
+#include <QTabWidget>
 
+#include <functional>
 #include <optional>
 
 namespace Orthel
@@ -57,15 +59,22 @@ public:
     {
         QObject::connect(ui.m_langCombo, &DictionaryComboBox::dictionaryChanged, owner, changed);
         QObject::connect(ui.languageList, &QListWidget::itemChanged, owner, changed);
-        for (QCheckBox *box :
-            {ui.vcfg_backgroundCheckerEnabled, ui.vcfg_skipUppercase, ui.vcfg_skipRunTogether, ui.vcfg_checkerEnabledByDefault, ui.vcfg_autodetectLanguage}) {
+        for (QCheckBox *box : {ui.vcfg_backgroundCheckerEnabled, ui.vcfg_skipUppercase, ui.vcfg_skipRunTogether, ui.vcfg_checkerEnabledByDefault,
+                 ui.vcfg_autodetectLanguage, ui.vcfg_checkAllLanguages}) {
             QObject::connect(box, &QCheckBox::clicked, owner, changed);
         }
     }
 
+    // Shows the form as the first of the owner's pages, titled @p formTitle, and
+    // @p page as the next, titled @p pageTitle; the titles are asked for again when
+    // the application's language changes.
+    void addPage(QWidget *page, const std::function<QString()> &formTitle, const std::function<QString()> &pageTitle);
+
     Ui::OrthelConfigUI ui;
     // The container the form is built into, a child of the owner.
     QWidget *formWidget = nullptr;
+    // The owner's pages, once addPage() made them.
+    QTabWidget *pages = nullptr;
 };
 }
 

@@ -111,6 +111,16 @@ void ConfigView::setLanguage(const QString &language)
     d->form.ui.m_langCombo->setCurrentByDictionary(language);
 }
 
+bool ConfigView::checkAllLanguages() const
+{
+    return d->form.ui.vcfg_checkAllLanguages->isChecked();
+}
+
+void ConfigView::setCheckAllLanguages(bool checkAll)
+{
+    d->form.ui.vcfg_checkAllLanguages->setChecked(checkAll);
+}
+
 QStringList ConfigView::ignoreList() const
 {
     return d->ignoreList;

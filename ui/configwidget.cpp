@@ -3,6 +3,7 @@
 #include "configwidget.h"
 
 #include "configform.h"
+#include "personalwordswidget.h"
 #include "settings.h"
 
 #include <QMap>
@@ -113,9 +114,18 @@ ConfigWidget::ConfigWidget(QWidget *parent)
     ui.vcfg_skipRunTogether->setChecked(settings->skipRunTogether());
     ui.vcfg_checkerEnabledByDefault->setChecked(settings->checkerEnabledByDefault());
     ui.vcfg_autodetectLanguage->setChecked(settings->autodetectLanguage());
+    ui.vcfg_checkAllLanguages->setChecked(settings->checkAllLanguages());
     d->showSortedIgnoreList();
     ui.vcfg_backgroundCheckerEnabled->setChecked(settings->backgroundCheckerEnabled());
     ui.vcfg_backgroundCheckerEnabled->hide();
+    d->form.addPage(
+        new PersonalWordsWidget(this),
+        [] {
+            return ConfigWidget::tr("Spelling");
+        },
+        [] {
+            return ConfigWidget::tr("Personal Words");
+        });
 
     // Everything above is in place before these connections, so building emits nothing.
     connect(ui.addButton, &QPushButton::clicked, this, &ConfigWidget::slotIgnoreWordAdded);
@@ -151,6 +161,7 @@ void ConfigWidget::save()
     settings->setBackgroundCheckerEnabled(ui.vcfg_backgroundCheckerEnabled->isChecked());
     settings->setCheckerEnabledByDefault(ui.vcfg_checkerEnabledByDefault->isChecked());
     settings->setAutodetectLanguage(ui.vcfg_autodetectLanguage->isChecked());
+    settings->setCheckAllLanguages(ui.vcfg_checkAllLanguages->isChecked());
     d->saveOtherIgnoreLists();
     if (settings->modified()) {
         settings->save();
@@ -176,6 +187,7 @@ void ConfigWidget::slotDefault()
     ui.vcfg_skipRunTogether->setChecked(Settings::defauktSkipRunTogether());
     ui.vcfg_checkerEnabledByDefault->setChecked(Settings::defaultCheckerEnabledByDefault());
     ui.vcfg_backgroundCheckerEnabled->setChecked(Settings::defaultBackgroundCheckerEnabled());
+    ui.vcfg_checkAllLanguages->setChecked(Settings::defaultCheckAllLanguages());
     ui.m_langCombo->setCurrentByDictionary(d->settings->defaultLanguage());
     // Defaults change no ignore list, so the form keeps showing the one it edits.
     d->showSortedIgnoreList();

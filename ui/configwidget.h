@@ -31,6 +31,7 @@ class ORTHELUI_EXPORT ConfigWidget : public QWidget
 {
     Q_OBJECT
 public:
+    /// A form over the user's stored configuration, a child of @p parent.
     explicit ConfigWidget(QWidget *parent);
     ~ConfigWidget() override;
 
@@ -45,8 +46,9 @@ public:
 public Q_SLOTS:
     /**
      * Writes the form's default language (when there are dictionaries), preferred
-     * languages (the checked ones, in list order) and switches to the configuration
-     * and saves it when anything changed.
+     * languages (the checked ones, in list order), switches (checking against all of
+     * the user's languages among them) and the ignore lists edited for languages other
+     * than the stored default to the configuration, and saves it when anything changed.
      */
     void save();
     /// Shows or hides the switch for checking as you type; a hidden switch is saved too.
@@ -59,7 +61,9 @@ public Q_SLOTS:
     void slotDefault();
 
 protected Q_SLOTS:
+    /// Removes the ignored words selected in the list from the ignore list being edited.
     void slotIgnoreWordRemoved();
+    /// Adds the word typed in the line edit to the ignore list being edited.
     void slotIgnoreWordAdded();
 
 private Q_SLOTS:

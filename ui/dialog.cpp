@@ -3,8 +3,11 @@
 #include "dialog.h"
 
 #include "backgroundchecker.h"
+#include "loader.h"
 #include "readonlystringlistmodel.h"
+#include "settingsimpl.h"
 #include "speller.h"
+#include "suggestionlabeldelegate.h"
 #include "ui_dialog.h"
 
 #include <QDialogButtonBox>
@@ -19,6 +22,40 @@ namespace Orthel
 class DialogPrivate
 {
 public:
+    // Shows the suggestions for @p word. When some come from another of the user's
+    // languages than the one the word was checked in, every row names its language.
+    void showSuggestions(const QString &word)
+    {
+        const QList<LabelledSuggestion> suggestions = checker->labelledSuggestions(word);
+        const QString checkedLanguage = checker->speller().language();
+        QStringList words;
+        bool otherLanguages = false;
+        for (const LabelledSuggestion &suggestion : suggestions) {
+            words << suggestion.word;
+            otherLanguages = otherLanguages || suggestion.language != checkedLanguage;
+        }
+        QStringList labels;
+        if (const Loader *loader = Loader::openLoader(); loader && otherLanguages) {
+            for (const LabelledSuggestion &suggestion : suggestions) {
+                labels << loader->languageNameForCode(suggestion.language);
+            }
+        }
+        suggestionModel->setLabelledStrings(words, labels);
+    }
+
+    // With all of the user's languages counting, the add button says which one the word
+    // goes to: the language it was checked in, its sentence's.
+    void nameAddedLanguage()
+    {
+        const Loader *loader = Loader::openLoader();
+        if (loader && loader->settings()->checkAllLanguages()) {
+            form.m_addBtn->setText(Dialog::tr("<< Add to Dictionary (%1)", "%1 = the name of the dictionary's language")
+                                       .arg(loader->languageNameForCode(checker->speller().language())));
+        } else {
+            form.m_addBtn->setText(QCoreApplication::translate("OrthelUi", "<< Add to Dictionary"));
+        }
+    }
+
     Ui::OrthelUi form;
     ReadOnlyStringListModel *suggestionModel = nullptr;
     QWidget *formWidget = nullptr;
@@ -74,6 +111,7 @@ Dialog::Dialog(BackgroundChecker *checker, QWidget *parent)
 
     d->suggestionModel = new ReadOnlyStringListModel(this);
     d->form.m_suggestions->setModel(d->suggestionModel);
+    d->form.m_suggestions->setItemDelegate(new SuggestionLabelDelegate(d->form.m_suggestions));
 
     connect(d->form.m_addBtn, &QPushButton::clicked, this, &Dialog::slotAddWord);
     connect(d->form.m_replaceBtn, &QPushButton::clicked, this, &Dialog::slotReplaceWord);
@@ -189,13 +227,14 @@ void Dialog::slotMisspelling(const QString &word, int start)
     // With language detection the checker switches language sentence by sentence.
     d->form.m_language->setCurrentByDictionary(d->checker->speller().language());
     d->form.m_contextLabel->setText(d->checker->currentContext());
-    const QStringList suggestions = d->checker->suggest(word);
+    d->showSuggestions(word);
+    const QStringList suggestions = d->suggestionModel->stringList();
     if (suggestions.isEmpty()) {
         d->form.m_replacement->clear();
     } else {
         d->form.m_replacement->setText(suggestions.first());
     }
-    d->suggestionModel->setStringList(suggestions);
+    d->nameAddedLanguage();
     QWidget::show();
 }
 
@@ -284,7 +323,7 @@ void Dialog::slotSkipAll()
 
 void Dialog::slotSuggest()
 {
-    d->suggestionModel->setStringList(d->checker->suggest(d->form.m_replacement->text()));
+    d->showSuggestions(d->form.m_replacement->text());
 }
 
 void Dialog::slotChangeLanguage(const QString &name)
@@ -295,6 +334,7 @@ void Dialog::slotChangeLanguage(const QString &name)
     }
     d->checker->changeLanguage(code);
     slotSuggest();
+    d->nameAddedLanguage();
     Q_EMIT languageChanged(code);
 }
 

@@ -175,7 +175,7 @@ bool Highlighter::checkerEnabledByDefault() const
 
 bool Highlighter::isWordMisspelled(const QString &word)
 {
-    return d->speller().isMisspelled(word);
+    return d->isMisspelled(word);
 }
 
 void Highlighter::addWordToDictionary(const QString &word)

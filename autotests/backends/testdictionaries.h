@@ -19,6 +19,8 @@ namespace TestDictionaries
 {
 inline const QStringList linked{QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("fr_FR")};
 inline const QString alias = QStringLiteral("de_BE");
+// The project's own small dictionaries in autotests/data/dictionaries, which the tests add through DICPATH.
+inline const QStringList fixtures{QStringLiteral("qaa-apostrophe"), QStringLiteral("qaa-latin1"), QStringLiteral("qaa-numflags")};
 inline const QString systemDirectory = QStringLiteral("/usr/share/hunspell");
 
 inline void install()

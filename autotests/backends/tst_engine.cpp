@@ -157,6 +157,7 @@ private Q_SLOTS:
     void latin1Dictionary_data();
     void latin1Dictionary();
     void latin1SuggestionsAreDecoded();
+    void otherApostropheWhereTheDictionaryKeepsThemApart();
 
 private:
     std::unique_ptr<Orthel::SpellerPlugin> m_speller;
@@ -195,7 +196,7 @@ void TestEngine::languagesListEveryInstalledDictionaryOnce()
         return;
     }
     // A word list without its .aff file is no dictionary.
-    QStringList expected = TestDictionaries::linked + QStringList{TestDictionaries::alias, QStringLiteral("qaa-latin1"), QStringLiteral("qaa-numflags")};
+    QStringList expected = TestDictionaries::linked + QStringList{TestDictionaries::alias} + TestDictionaries::fixtures;
     expected.sort();
     QCOMPARE(languages, expected);
 }
@@ -546,6 +547,19 @@ void TestEngine::latin1SuggestionsAreDecoded()
     QVERIFY(speller->suggest(QStringLiteral("facade")).contains(QStringLiteral("façade")));
     QVERIFY(speller->suggest(QStringLiteral("Grösse")).contains(QStringLiteral("Größe")));
     QVERIFY(speller->suggest(QStringLiteral("Łódź")).isEmpty());
+}
+
+// qaa-apostrophe writes "can’t" with U+2019 and has no conversion of the apostrophes, so a
+// word typed with U+0027 is found, and suggested, only with the other apostrophe.
+void TestEngine::otherApostropheWhereTheDictionaryKeepsThemApart()
+{
+    if (!readsAffixFiles) {
+        QSKIP("The engine does not read .aff/.dic files");
+    }
+    const auto speller = newSpeller(QStringLiteral("qaa-apostrophe"));
+    QVERIFY(speller);
+    QVERIFY(speller->isCorrect(QStringLiteral("can't")));
+    QCOMPARE(speller->suggest(QStringLiteral("cann't")), QStringList{QStringLiteral("can't")});
 }
 
 int main(int argc, char **argv)

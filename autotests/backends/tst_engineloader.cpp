@@ -132,8 +132,7 @@ void TestEngineLoader::languagesListEveryInstalledDictionaryOnce()
     const QStringList languages = loader()->languages();
     QCOMPARE(languages.size(), QSet<QString>(languages.cbegin(), languages.cend()).size());
     // The fixtures' en_US stands for Debian's; a word list without its .aff file is no dictionary.
-    QStringList affixDictionaries
-        = TestDictionaries::linked + QStringList{TestDictionaries::alias, QStringLiteral("qaa-latin1"), QStringLiteral("qaa-numflags")};
+    QStringList affixDictionaries = TestDictionaries::linked + QStringList{TestDictionaries::alias} + TestDictionaries::fixtures;
     affixDictionaries.sort();
     for (const QString &name : engines) {
         if (readsAffixFiles(name)) {
@@ -218,26 +217,26 @@ void TestEngineLoader::defaultClientWithoutTheLanguageFallsBack()
     QVERIFY(speller->isCorrect(QStringLiteral("café")));
 }
 
-// Nuspell refuses a flag Hunspell skips (as in Debian's da_DK): without a backend asked
-// for, Hunspell serves the dictionary; Nuspell is asked once and its reason kept.
+// Nuspell refuses a flag Hunspell skips (as in Debian's da_DK): Hunspell, first in the
+// order, serves the dictionary; Nuspell, asked by name, makes none and its reason is kept.
 void TestEngineLoader::dictionaryOneEngineCannotReadIsServedByTheNext()
 {
     const QString language = QStringLiteral("qaa-numflags");
-    QCOMPARE(loader()->clientsForLanguage(language).mid(0, 2), (QStringList{QStringLiteral("Nuspell"), QStringLiteral("Hunspell")}));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Orthel: The backend \"Nuspell\" cannot load the dictionary \"qaa-numflags\"")));
-    expectChoice(QStringLiteral("Nuspell"), language);
+    QCOMPARE(loader()->clientsForLanguage(language).mid(0, 2), (QStringList{QStringLiteral("Hunspell"), QStringLiteral("Nuspell")}));
     expectChoice(QStringLiteral("Hunspell"), language);
     const Orthel::Speller speller(language);
     QVERIFY(speller.isValid());
     QVERIFY(speller.isCorrect(QStringLiteral("hej")));
     QVERIFY(!speller.isCorrect(QStringLiteral("hejj")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Orthel: The backend \"Nuspell\" cannot load the dictionary \"qaa-numflags\"")));
+    QVERIFY(!loader()->createSpeller(language, QStringLiteral("Nuspell")));
     const QMap<QString, QString> failed = loader()->failedClients(language);
     QCOMPARE(failed.keys(), QStringList{QStringLiteral("Nuspell")});
     QVERIFY2(failed.value(QStringLiteral("Nuspell")).contains(QLatin1String("flag")), qPrintable(failed.value(QStringLiteral("Nuspell"))));
-    // Named, it gets no substitute; its failure is remembered, so it is not asked again.
+    // Its failure is remembered: it is not asked again (no second warning), and the others still serve.
+    QVERIFY(!loader()->createSpeller(language, QStringLiteral("Nuspell")));
     expectChoice(QStringLiteral("Hunspell"), language);
     QVERIFY(std::unique_ptr<Orthel::SpellerPlugin>(loader()->createSpeller(language, QString())));
-    QVERIFY(!loader()->createSpeller(language, QStringLiteral("Nuspell")));
 }
 
 void TestEngineLoader::namedClientWithoutTheLanguageGivesNoSpeller()

@@ -41,19 +41,20 @@ private Q_SLOTS:
         QVERIFY(filter.next().isNull());
     }
 
-    void language_beforeFirstToken_isFirstInstalled()
+    // Nothing identified is no language: the first dictionary by name would be a guess.
+    void language_beforeFirstToken_isEmpty()
     {
         Orthel::LanguageFilter filter(new Orthel::SentenceTokenizer(QStringLiteral("Haus Welt.")));
-        QCOMPARE(filter.language(), QStringLiteral("de_DE"));
-        QVERIFY(filter.isSpellcheckable());
+        QVERIFY(filter.language().isEmpty());
+        QVERIFY(!filter.isSpellcheckable());
     }
 
     void language_identifiedOncePerToken()
     {
-        Orthel::LanguageFilter filter(new Orthel::SentenceTokenizer(QStringLiteral("hello there my friend. ")));
+        // Too short for trigrams: the default language's dictionary is asked.
+        Orthel::LanguageFilter filter(new Orthel::SentenceTokenizer(QStringLiteral("my. ")));
         filter.next();
         int before = TestBackendChecks::count();
-        // en_GB and en_US tie on these words; the default language wins the draw.
         QCOMPARE(filter.language(), QStringLiteral("en_US"));
         QVERIFY(TestBackendChecks::count() > before);
         before = TestBackendChecks::count();
@@ -107,7 +108,7 @@ private Q_SLOTS:
         const QStringList english{QStringLiteral("en_GB"), QStringLiteral("en_US")};
         QTest::newRow("en with en_GB and en_US") << QStringLiteral("en") << english << QStringLiteral("en_GB");
         QTest::newRow("installed guess stays") << QStringLiteral("en_US") << english << QStringLiteral("en_US");
-        QTest::newRow("nothing guessed") << QString() << english << QStringLiteral("en_GB");
+        QTest::newRow("nothing guessed") << QString() << english << QString();
         QTest::newRow("no dictionary begins with it") << QStringLiteral("fr") << english << QStringLiteral("fr");
         QTest::newRow("no dictionary installed") << QStringLiteral("en") << QStringList() << QStringLiteral("en");
         QTest::newRow("case-sensitive") << QStringLiteral("EN") << english << QStringLiteral("EN");

@@ -5,7 +5,9 @@
 
 #include "abstracttokenizer.h"
 #include "languagecache.h"
+#include "loader.h"
 #include "sentencetokenizer.h"
+#include "settingsimpl.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -380,6 +382,23 @@ inline void typedWordCheckedAfterSpace(Fixture &fixture, bool)
     QCOMPARE(subject->underlined(), (QStringList{at(0, 6, 5), at(0, 13, 4)}));
 }
 
+// With all of the user's languages on, a word that only the second language knows is
+// not underlined; with the switch off it is.
+inline void allLanguagesAcceptWhatAnyAccepts(Fixture &fixture, bool checkAll)
+{
+    Orthel::SettingsImpl *settings = Orthel::Loader::openLoader()->settings();
+    settings->setPreferredLanguages({QStringLiteral("de_DE")});
+    settings->setCheckAllLanguages(checkAll);
+    // A highlighter reads the stored configuration when it is made.
+    settings->save();
+    const auto subject = fixture.open(QStringLiteral("hello Welt wrold."));
+    subject->setAutoDetectLanguageDisabled(true);
+    subject->slotRehighlight();
+    runUntilIdle(subject->highlighter());
+    const QStringList expected = checkAll ? QStringList{at(0, 11, 5)} : QStringList{at(0, 6, 4), at(0, 11, 5)};
+    QCOMPARE(subject->underlined(), expected);
+}
+
 // One scenario, run with the flag of its row.
 struct Row
 {
@@ -412,6 +431,8 @@ inline const Rows &asYouType()
         {"word being typed: checked once the caret leaves by a key", typedWordCheckedOnLeaving, false},
         {"word being typed: checked once the caret leaves by a click", typedWordCheckedOnLeaving, true},
         {"word being typed: checked once a space ends it", typedWordCheckedAfterSpace, false},
+        {"all languages on: a word of the second language is not underlined", allLanguagesAcceptWhatAnyAccepts, true},
+        {"all languages off: a word of the second language is underlined", allLanguagesAcceptWhatAnyAccepts, false},
     };
     return table;
 }

@@ -17,7 +17,8 @@
 //   TESTBACKEND_UNRESOLVED_SYMBOL  the plugin reads a variable no library defines, so the
 //                             dynamic linker refuses to open it (its metadata stay readable)
 //   TESTBACKEND_COUNT_CHECKS  every isCorrect() is counted (testbackendchecks.h)
-//   TESTBACKEND_COUNT_CREATIONS  every createSpeller() is counted (testbackendchecks.h)
+//   TESTBACKEND_COUNT_CREATIONS  every createSpeller() is counted, and the spellers alive (testbackendchecks.h)
+//   TESTBACKEND_ACCEPT_ALL    every word is correct, as with a dictionary that maps its letters away
 //   TESTBACKEND_SLOW_WORDS    words whose check and suggestions take 2 s each, comma separated
 
 #include "client.h"
@@ -106,7 +107,17 @@ public:
                 m_suggestions.insert(row.left(colon), row.mid(colon + 1).split(QLatin1Char('|'), Qt::SkipEmptyParts));
             }
         }
+#ifdef TESTBACKEND_COUNT_CREATIONS
+        TestBackendChecks::increment(TestBackendChecks::liveProperty);
+#endif
     }
+
+#ifdef TESTBACKEND_COUNT_CREATIONS
+    ~TestSpeller() override
+    {
+        TestBackendChecks::increment(TestBackendChecks::liveProperty, -1);
+    }
+#endif
 
     bool isCorrect(const QString &word) const override
     {
@@ -114,7 +125,11 @@ public:
         TestBackendChecks::add();
 #endif
         takeLongOver(word);
+#ifdef TESTBACKEND_ACCEPT_ALL
+        return !word.isEmpty() || ignoredByUser(word);
+#else
         return m_words.contains(word) || acceptedWords().value(language()).contains(word) || ignoredByUser(word);
+#endif
     }
 
     QStringList suggest(const QString &word) const override

@@ -7,13 +7,14 @@
 #include <QVariant>
 
 // Test backends built with COUNT_CHECKS count their correctness checks, those built with
-// COUNT_CREATIONS the spellers asked of them, in properties of the application object, which
+// COUNT_CREATIONS the spellers asked of them and those alive, in properties of the application object, which
 // the plugin and the test share, so that a test can tell whether a backend was asked at all.
 
 namespace TestBackendChecks
 {
 inline constexpr char checksProperty[] = "orthelTestBackendChecks";
 inline constexpr char creationsProperty[] = "orthelTestBackendCreations";
+inline constexpr char liveProperty[] = "orthelTestBackendLive";
 
 inline int counter(const char *property)
 {
@@ -21,10 +22,10 @@ inline int counter(const char *property)
     return app ? app->property(property).toInt() : 0;
 }
 
-inline void increment(const char *property)
+inline void increment(const char *property, int by = 1)
 {
     if (QCoreApplication *app = QCoreApplication::instance()) {
-        app->setProperty(property, counter(property) + 1);
+        app->setProperty(property, counter(property) + by);
     }
 }
 
@@ -43,6 +44,12 @@ inline void add()
 inline int creations()
 {
     return counter(creationsProperty);
+}
+
+/// The number of spellers of the creation-counting test backends alive now.
+inline int live()
+{
+    return counter(liveProperty);
 }
 }
 

@@ -69,6 +69,19 @@ private Q_SLOTS:
         QTest::newRow("detection") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US"), QStringLiteral("--detect")}
                                    << QByteArray("the kat sat on a mat. Das Haus ist gros und alt. And the cat sat on teh mat.\n")
                                    << QByteArrayList{"<stdin>:1:5: kat", "<stdin>:1:36: gros", "<stdin>:1:69: teh"} << 1;
+        // Several languages: a word is wrong only when none of them accepts it.
+        const QByteArray mixed("the kat sat on a mat und Haus ist gros. Das Haus ist alt, And the cat.\n");
+        QTest::newRow("two languages, either accepts")
+            << QStringList{QStringLiteral("-l"), QStringLiteral("en_US,de_DE")} << mixed << QByteArrayList{"<stdin>:1:5: kat", "<stdin>:1:35: gros"} << 1;
+        QTest::newRow("the same text, one language") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US")} << mixed
+                                                     << QByteArrayList{"<stdin>:1:5: kat", "<stdin>:1:22: und", "<stdin>:1:26: Haus", "<stdin>:1:31: ist",
+                                                            "<stdin>:1:35: gros", "<stdin>:1:41: Das", "<stdin>:1:45: Haus", "<stdin>:1:50: ist",
+                                                            "<stdin>:1:54: alt"}
+                                                     << 1;
+        QTest::newRow("two languages, the second first")
+            << QStringList{QStringLiteral("--language=de_DE, en_US")} << mixed << QByteArrayList{"<stdin>:1:5: kat", "<stdin>:1:35: gros"} << 1;
+        QTest::newRow("two languages and detection") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US,de_DE"), QStringLiteral("--detect")} << mixed
+                                                     << QByteArrayList{"<stdin>:1:5: kat", "<stdin>:1:35: gros"} << 1;
         // The named backend lacks English: the English sentence goes to another backend, silently.
         QTest::newRow("backend that lacks a detected language")
             << QStringList{QStringLiteral("--backend"), QStringLiteral("German"), QStringLiteral("-l"), QStringLiteral("de_DE"), QStringLiteral("--detect")}
@@ -85,6 +98,28 @@ private Q_SLOTS:
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.out, expected);
         QCOMPARE(run.exitCode, exitCode);
+    }
+
+    void personalWords_addListRemove()
+    {
+        const QStringList english{QStringLiteral("-l"), QStringLiteral("en_US")};
+        OrthelCheckRun run = runTool(english
+            + QStringList{QStringLiteral("--add-word"), QStringLiteral("orthelcliword"), QStringLiteral("--add-word"), QStringLiteral("Zweite"),
+                QStringLiteral("--personal")});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.out, (QByteArrayList{"Zweite", "orthelcliword"}));
+        QCOMPARE(run.exitCode, 0);
+        run = runTool(english + QStringList{QStringLiteral("--remove-word"), QStringLiteral("orthelcliword"), QStringLiteral("--personal")});
+        QCOMPARE(run.out, QByteArrayList{"Zweite"});
+        QCOMPARE(run.exitCode, 0);
+        // Without --language: the default language's words.
+        run = runTool({QStringLiteral("--personal")});
+        QCOMPARE(run.out, QByteArrayList{"Zweite"});
+        run = runTool(english + QStringList{QStringLiteral("--add-word"), QStringLiteral(" spaced")});
+        QCOMPARE(run.err, QByteArray("orthel-check: cannot add \" spaced\" to the personal words of en_US\n"));
+        QCOMPARE(run.exitCode, 2);
+        run = runTool(english + QStringList{QStringLiteral("--personal"), fixture("clean.txt")});
+        QCOMPARE(run.exitCode, 2);
     }
 
     void json_oneObjectPerLine()
@@ -118,6 +153,26 @@ private Q_SLOTS:
         QCOMPARE(objects.at(2).value(QLatin1String("offset")).toInt(), 14);
     }
 
+    // With several languages each misspelling lists the languages it was checked against,
+    // the sentence's first, and takes suggestions from all of them.
+    void json_languagesTried()
+    {
+        const OrthelCheckRun run = runTool(
+            {QStringLiteral("--json"), QStringLiteral("--suggest=2"), QStringLiteral("-l"), QStringLiteral("de_DE,en_US"), QStringLiteral("--detect")},
+            QByteArray("the kat sat on a mat. Das Haus ist gros und alt.\n"));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out.size(), 2);
+        const QJsonObject english = QJsonDocument::fromJson(run.out.at(0)).object();
+        QCOMPARE(english.value(QLatin1String("word")).toString(), QStringLiteral("kat"));
+        QCOMPARE(english.value(QLatin1String("language")).toString(), QStringLiteral("en_US"));
+        QCOMPARE(english.value(QLatin1String("languages")).toArray(), (QJsonArray{QStringLiteral("en_US"), QStringLiteral("de_DE")}));
+        QCOMPARE(english.value(QLatin1String("suggestions")).toArray(), (QJsonArray{QStringLiteral("cat"), QStringLiteral("kit")}));
+        const QJsonObject german = QJsonDocument::fromJson(run.out.at(1)).object();
+        QCOMPARE(german.value(QLatin1String("word")).toString(), QStringLiteral("gros"));
+        QCOMPARE(german.value(QLatin1String("language")).toString(), QStringLiteral("de_DE"));
+        QCOMPARE(german.value(QLatin1String("languages")).toArray(), (QJsonArray{QStringLiteral("de_DE"), QStringLiteral("en_US")}));
+    }
+
     void json_fileNameEscaped()
     {
         QTemporaryDir dir;
@@ -145,6 +200,9 @@ private Q_SLOTS:
                                                    << "orthel-check: " + name(missing) + ": No such file or directory" << 3;
         QTest::newRow("directory") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US"), QStringLiteral(ORTHEL_BINARY_DIR)}
                                    << QByteArray("orthel-check: " ORTHEL_BINARY_DIR ": is a directory") << 0;
+        QTest::newRow("second language nobody serves")
+            << QStringList{QStringLiteral("-l"), QStringLiteral("en_US,xx_XX"), fixture("clean.txt")}
+            << QByteArray("orthel-check: no dictionary for the language \"xx_XX\" (--list shows the installed ones)") << 0;
         QTest::newRow("language nobody serves") << QStringList{QStringLiteral("-l"), QStringLiteral("xx_XX"), fixture("clean.txt")}
                                                 << QByteArray("orthel-check: no dictionary for the language \"xx_XX\" (--list shows the installed ones)") << 0;
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << QByteArray("orthel-check: Unknown option 'frobnicate'. (see --help)")
@@ -156,6 +214,8 @@ private Q_SLOTS:
         QTest::newRow("backend without the language") << QStringList{QStringLiteral("--backend"), QStringLiteral("German"), QStringLiteral("-l"),
             QStringLiteral("en_US"), fixture("clean.txt")}
                                                       << QByteArray("orthel-check: the backend \"German\" has no dictionary for the language \"en_US\"") << 0;
+        QTest::newRow("no jobs") << QStringList{QStringLiteral("-j"), QStringLiteral("0")}
+                                 << QByteArray("orthel-check: --jobs needs a number of files to check at once, not \"0\"") << 0;
         QTest::newRow("contradicting detection") << QStringList{QStringLiteral("--detect"), QStringLiteral("--no-detect")}
                                                  << QByteArray("orthel-check: --detect and --no-detect exclude each other") << 0;
     }
@@ -181,6 +241,10 @@ private Q_SLOTS:
                                     << QByteArray("orthel-check: no dictionary for da_DK (tried First: no speller; Second: no speller)\n");
         QTest::newRow("--language and --backend") << QStringList{QStringLiteral("-l"), QStringLiteral("da_DK"), QStringLiteral("--backend"),
             QStringLiteral("Second")} << QByteArray("orthel-check: no dictionary for da_DK (tried Second: no speller)\n");
+        // Said once, by the process that starts the workers, which stop at once.
+        QTest::newRow("--language, two files at once")
+            << QStringList{QStringLiteral("-l"), QStringLiteral("da_DK"), QStringLiteral("-j2"), fixture("clean.txt"), fixture("misspelled.txt")}
+            << QByteArray("orthel-check: no dictionary for da_DK (tried First: no speller; Second: no speller)\n");
     }
 
     void language_failedLoadsNamed()
@@ -191,6 +255,45 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.endsWith(message), run.err.constData());
         QCOMPARE(run.out, QByteArrayList());
+    }
+
+    // Files checked in several processes at once: the same report, lines and messages, file
+    // by file in the order given, as when they are checked one at a time.
+    void jobs_sameReportAsOneAtATime_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("plain") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US")};
+        QTest::newRow("JSON and suggestions") << QStringList{
+            QStringLiteral("-l"), QStringLiteral("en_US"), QStringLiteral("--json"), QStringLiteral("--suggest")};
+        QTest::newRow("detection") << QStringList{QStringLiteral("--detect")};
+        QTest::newRow("two languages") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US,de_DE"), QStringLiteral("--json")};
+    }
+
+    void jobs_sameReportAsOneAtATime()
+    {
+        QFETCH(QStringList, options);
+        QTemporaryDir dir;
+        QStringList files;
+        for (int i = 0; i < 12; ++i) {
+            const QString path = dir.filePath(QStringLiteral("file%1.txt").arg(i));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // Every third file is clean; one is not UTF-8, one is missing.
+            file.write(i % 3 == 0 ? QByteArray("the cat sat\n") : QByteArray("the kat sat on a mat.\nDas Haus ist gros.\n").repeated(i));
+            if (i == 4) {
+                file.write("caf\xe9 kat\n");
+            }
+            files.append(path);
+        }
+        files.insert(7, dir.filePath(QStringLiteral("missing.txt")));
+        const OrthelCheckRun one = runTool(options + QStringList{QStringLiteral("-j"), QStringLiteral("1")} + files);
+        const OrthelCheckRun four = runTool(options + QStringList{QStringLiteral("--jobs=4")} + files);
+        QCOMPARE(one.exitCode, 2);
+        QVERIFY(one.out.size() > 30);
+        QCOMPARE(one.err.count('\n'), 2);
+        QCOMPARE(four.out, one.out);
+        QCOMPARE(four.err, one.err);
+        QCOMPARE(four.exitCode, one.exitCode);
     }
 
     void invalidUtf8_reportedOnceAndChecked()

@@ -74,6 +74,10 @@ inline void addConfigFormTextRows()
     QTest::newRow("groupBox1") << QStringLiteral("groupBox1") << title << QStringLiteral("Preferred Languages");
     QTest::newRow("languageFilter") << QStringLiteral("languageFilter") << QByteArray("placeholderText") << QStringLiteral("Filter languages");
     QTest::newRow("languageList") << QStringLiteral("languageList") << QByteArray("toolTip") << QStringLiteral("Choose your preferred languages");
+    QTest::newRow("vcfg_checkAllLanguages") << QStringLiteral("vcfg_checkAllLanguages") << text << QStringLiteral("C&heck against all of my languages");
+    QTest::newRow("vcfg_checkAllLanguages tool tip")
+        << QStringLiteral("vcfg_checkAllLanguages") << QByteArray("toolTip")
+        << QStringLiteral("A word is marked as misspelled only when neither the default language nor any of the preferred languages accepts it.");
     QTest::newRow("groupBox11") << QStringLiteral("groupBox11") << title << QStringLiteral("Options");
     QTest::newRow("vcfg_autodetectLanguage") << QStringLiteral("vcfg_autodetectLanguage") << text << QStringLiteral("Enable autodetection of &language");
     QTest::newRow("vcfg_backgroundCheckerEnabled") << QStringLiteral("vcfg_backgroundCheckerEnabled") << text

@@ -131,6 +131,10 @@ private Q_SLOTS:
         QCOMPARE(m_form.languageFilter->parentWidget(), m_form.groupBox1);
         QVERIFY(m_form.languageFilter->isClearButtonEnabled());
         QCOMPARE(m_form.vboxLayout->indexOf(m_form.languageList), 1);
+        // The switch that makes all of these languages count stands below them.
+        QCOMPARE(m_form.vboxLayout->indexOf(m_form.vcfg_checkAllLanguages), 2);
+        QCOMPARE(m_form.vcfg_checkAllLanguages->parentWidget(), m_form.groupBox1);
+        QVERIFY(!m_form.vcfg_checkAllLanguages->isChecked());
     }
 
     void options_data()

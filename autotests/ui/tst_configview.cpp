@@ -105,7 +105,7 @@ private Q_SLOTS:
         }
         QCOMPARE(names,
             (QStringList{QStringLiteral("language"), QStringLiteral("ignoreList"), QStringLiteral("preferredLanguages"),
-                QStringLiteral("backgroundCheckingButtonShown"), QStringLiteral("showNoBackendFound")}));
+                QStringLiteral("backgroundCheckingButtonShown"), QStringLiteral("showNoBackendFound"), QStringLiteral("checkAllLanguages")}));
         QStringList slots;
         for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
             if (meta->method(i).methodType() == QMetaMethod::Slot && meta->method(i).access() == QMetaMethod::Public) {
@@ -231,15 +231,17 @@ private Q_SLOTS:
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
         const QList<QCheckBox *> boxes = m_view->findChildren<QCheckBox *>();
-        QCOMPARE(boxes.size(), 5);
+        QCOMPARE(boxes.size(), 6);
         for (QCheckBox *box : boxes) {
             box->setChecked(true);
         }
+        m_view->setCheckAllLanguages(false);
         QCOMPARE(m_changes->size(), 0);
         for (QCheckBox *box : boxes) {
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
         }
-        QCOMPARE(m_changes->size(), 5);
+        QCOMPARE(m_changes->size(), 6);
+        QVERIFY(m_view->checkAllLanguages());
     }
 
     void language()

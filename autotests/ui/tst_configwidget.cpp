@@ -52,6 +52,7 @@ void storeNonDefaults()
     settings->setBackgroundCheckerEnabled(false);
     settings->setCheckerEnabledByDefault(true);
     settings->setAutodetectLanguage(false);
+    settings->setCheckAllLanguages(true);
     // Saved first: the store keeps the ignore list of the language it was read for.
     settings->save();
     settings->setCurrentIgnoreList({QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a")});
@@ -106,6 +107,7 @@ private Q_SLOTS:
         QVERIFY(!m_form.child<QCheckBox>("vcfg_skipRunTogether")->isChecked());
         QVERIFY(m_form.child<QCheckBox>("vcfg_checkerEnabledByDefault")->isChecked());
         QVERIFY(!m_form.child<QCheckBox>("vcfg_autodetectLanguage")->isChecked());
+        QVERIFY(m_form.child<QCheckBox>("vcfg_checkAllLanguages")->isChecked());
         QVERIFY(!m_form.child<QCheckBox>("vcfg_backgroundCheckerEnabled")->isChecked());
         QVERIFY(!m_widget->backgroundCheckingButtonShown());
         QCOMPARE(itemTexts(m_form.child<QListWidget>("ignoreListWidget")), (QStringList{QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b")}));
@@ -171,6 +173,7 @@ private Q_SLOTS:
         QTest::newRow("checker enabled by default") << QStringLiteral("vcfg_checkerEnabledByDefault") << QStringLiteral("checkerEnabledByDefault")
                                                     << QVariant(false);
         QTest::newRow("autodetect") << QStringLiteral("vcfg_autodetectLanguage") << QStringLiteral("autodetectLanguage") << QVariant(true);
+        QTest::newRow("check all languages") << QStringLiteral("vcfg_checkAllLanguages") << QStringLiteral("checkAllLanguages") << QVariant(false);
         QTest::newRow("hidden background checker") << QStringLiteral("vcfg_backgroundCheckerEnabled") << QStringLiteral("backgroundCheckerEnabled")
                                                    << QVariant(true);
         QTest::newRow("language") << QStringLiteral("m_langCombo") << QStringLiteral("defaultLanguage") << QVariant(english);
@@ -230,6 +233,7 @@ private Q_SLOTS:
         QCOMPARE(storage().value(QStringLiteral("backgroundCheckerEnabled")).toBool(), Orthel::Settings::defaultBackgroundCheckerEnabled());
         QCOMPARE(storage().value(QStringLiteral("checkerEnabledByDefault")).toBool(), Orthel::Settings::defaultCheckerEnabledByDefault());
         QCOMPARE(storage().value(QStringLiteral("autodetectLanguage")).toBool(), Orthel::Settings::defaultAutodetectLanguage());
+        QCOMPARE(storage().value(QStringLiteral("checkAllLanguages")).toBool(), Orthel::Settings::defaultCheckAllLanguages());
         QCOMPARE(storage().value(QStringLiteral("defaultLanguage")).toString(), french);
         QCOMPARE(storage().value(QStringLiteral("preferredLanguages")).toStringList(), m_form.inListOrder({french, QStringLiteral("xx_XX"), german}));
         QCOMPARE(storage().value(QStringLiteral("ignore_fr_FR")).toStringList().size(), 3);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "affixdictionaryclient.h"
 
+#include "apostrophes.h"
 #include "engine.h"
 
 #include <QFileInfo>
@@ -35,7 +36,12 @@ QString AffixDictionaryClient::dictionaryKey(const QString &language) const
 
 std::shared_ptr<Engine> AffixDictionaryClient::loadEngine(const QString &language, QString &error)
 {
-    return loadFiles(m_dictionaries.value(language), error);
+    const DictionaryFinder::Files files = m_dictionaries.value(language);
+    std::shared_ptr<Engine> engine = loadFiles(files, error);
+    if (engine) {
+        engine->setTreatsApostrophesAlike(Apostrophes::alikeInAffixFile(files.affix));
+    }
+    return engine;
 }
 }
 

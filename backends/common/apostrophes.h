@@ -28,6 +28,14 @@ QString alternative(const QString &word);
  * alone when the word has no apostrophe or both kinds.
  */
 void matchWritten(const QString &word, QStringList &suggestions);
+
+/**
+ * Whether the .aff file at @p affixPath already turns one apostrophe into the other before
+ * its engine sees a word (an ICONV pair U+2019 to U+0027 or back, as Debian's en_US, en_GB
+ * and fr have): the engine then treats both alike, and asking it again with the other one
+ * only costs a second lookup. False for a file that cannot be read.
+ */
+bool alikeInAffixFile(const QString &affixPath);
 }
 }
 

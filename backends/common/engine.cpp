@@ -27,6 +27,16 @@ Engine::Engine(WordEncoder encoder, const QString &description)
 
 Engine::~Engine() = default;
 
+bool Engine::treatsApostrophesAlike() const
+{
+    return m_apostrophesAlike;
+}
+
+void Engine::setTreatsApostrophesAlike(bool alike)
+{
+    m_apostrophesAlike = alike;
+}
+
 void Engine::reportFault(const char *what, const char *reason)
 {
     if (!m_faultReported) {

@@ -62,6 +62,11 @@ public:
      */
     bool suggest(QStringView word, QStringList &out);
 
+    /// Whether the dictionary already reads both apostrophes (U+0027, U+2019) as one; false unless set.
+    bool treatsApostrophesAlike() const;
+    /// Tells the engine what its dictionary does with the apostrophes; set once, before it is shared.
+    void setTreatsApostrophesAlike(bool alike);
+
 protected:
     /**
      * The length in bytes from which the words are refused by engines that take UTF-8 and
@@ -84,6 +89,8 @@ protected:
 
 private:
     void reportFault(const char *what, const char *reason);
+
+    bool m_apostrophesAlike = false;
     // Takes m_engineMutex within @p limitMs, unless its holder has been at it that long already.
     bool lockEngine(int limitMs);
 

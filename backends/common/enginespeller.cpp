@@ -47,7 +47,7 @@ bool EngineSpeller::isCorrect(const QString &word) const
     // The user's words are consulted only for what the engine rejects: they may have to be
     // re-read from disk, and most words of a text are found by the engine.
     const QString other = Apostrophes::alternative(word);
-    if (!other.isNull() && m_engine->accepts(other)) {
+    if (!other.isNull() && !m_engine->treatsApostrophesAlike() && m_engine->accepts(other)) {
         return true;
     }
     return m_userWords->contains(word) || (!other.isNull() && m_userWords->contains(other)) || ignoredByUser(word);
@@ -56,8 +56,10 @@ bool EngineSpeller::isCorrect(const QString &word) const
 QStringList EngineSpeller::suggest(const QString &word) const
 {
     QStringList out;
-    if (m_engine->suggest(word, out) && out.isEmpty()) {
-        // A dictionary that writes its apostrophes the other way may know the word only so.
+    if (m_engine->suggest(word, out) && out.isEmpty() && !m_engine->treatsApostrophesAlike()) {
+        // A dictionary that writes its apostrophes the other way may know the word only so;
+        // one that reads them alike has answered for both already, and a second lookup
+        // would double the time of the slowest calls.
         const QString other = Apostrophes::alternative(word);
         if (!other.isNull()) {
             m_engine->suggest(other, out);

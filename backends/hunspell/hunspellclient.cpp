@@ -15,9 +15,13 @@ HunspellClient::HunspellClient(QObject *parent)
 
 int HunspellClient::priority() const
 {
-    // Below Nuspell, which gives the same answers from the same files faster, and above
-    // Aspell, which flags more correct words (see NuspellClient::priority()).
-    return 100;
+    // First where it has the dictionary. Nuspell reads the same files and checks about twice
+    // as fast, but differs from Hunspell's expected answers on Hunspell's own fixtures (26
+    // verdicts, 188 suggestion lists), cannot load some dictionaries Hunspell loads (Debian's
+    // da_DK) and can take minutes over one long word that Hunspell answers in seconds; a
+    // checker is first of all to be right. Aspell flags more correct words (see
+    // AspellClient::priority()).
+    return 110;
 }
 
 QString HunspellClient::name() const

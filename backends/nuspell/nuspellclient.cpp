@@ -13,12 +13,10 @@ NuspellClient::NuspellClient(QObject *parent)
 
 int NuspellClient::priority() const
 {
-    // Measured on the same texts (bench_engines, en_US, de_DE, fr_FR): Nuspell accepts the
-    // same words as Hunspell and ranks the intended word as well, since both read the same
-    // dictionaries, but checks about twice as fast. Checking is the hot path (every word as
-    // the user types, the background checker, the dictionary vote of the language guesser);
-    // its suggestions take 1.2 to 1.5 times as long, paid once per misspelling shown.
-    return 110;
+    // Below Hunspell, which reads the same dictionaries and is right more often on their edge
+    // cases (see HunspellClient::priority()), although Nuspell checks about twice as fast;
+    // above Aspell, whose dictionaries flag more correct words.
+    return 100;
 }
 
 QString NuspellClient::name() const

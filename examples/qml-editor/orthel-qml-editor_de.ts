@@ -64,6 +64,34 @@
         <translation>Zusammengeschriebene Wörter überspringen</translation>
     </message>
     <message>
+        <source>Personal words</source>
+        <translation>Eigene Wörter</translation>
+    </message>
+    <message>
+        <source>Accepted words</source>
+        <translation>Akzeptierte Wörter</translation>
+    </message>
+    <message>
+        <source>Excluded words</source>
+        <translation>Ausgeschlossene Wörter</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>New word</source>
+        <translation>Neues Wort</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
         <source>Ignored words</source>
         <translation>Ignorierte Wörter</translation>
     </message>
@@ -98,6 +126,10 @@
     <message>
         <source>Paste</source>
         <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Check against all of my languages</source>
+        <translation>Mit allen meinen Sprachen prüfen</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,34 @@
         <translation>Ignorer les mots accolés</translation>
     </message>
     <message>
+        <source>Personal words</source>
+        <translation>Mots personnels</translation>
+    </message>
+    <message>
+        <source>Accepted words</source>
+        <translation>Mots acceptés</translation>
+    </message>
+    <message>
+        <source>Excluded words</source>
+        <translation>Mots exclus</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>New word</source>
+        <translation>Nouveau mot</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
         <source>Ignored words</source>
         <translation>Mots ignorés</translation>
     </message>
@@ -98,6 +126,10 @@
     <message>
         <source>Paste</source>
         <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Check against all of my languages</source>
+        <translation>Vérifier avec toutes mes langues</translation>
     </message>
 </context>
 </TS>

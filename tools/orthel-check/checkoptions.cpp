@@ -59,7 +59,10 @@ std::optional<CheckOptions> CheckOptions::parse(const QStringList &arguments, QS
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption languageOption({QStringLiteral("l"), QStringLiteral("language")},
-        QStringLiteral("Check with the dictionary <code> (e.g. en_US); language detection is then off unless --detect is given."), QStringLiteral("code"));
+        QStringLiteral("Check with the dictionary <code> (e.g. en_US); language detection is then off unless --detect is given. "
+                       "A list (en_US,de_DE) checks against all of them: a word is misspelled only when none accepts it; the first "
+                       "is asked first, or with --detect the sentence's language."),
+        QStringLiteral("code"));
     const QCommandLineOption detectOption(QStringLiteral("detect"), QStringLiteral("Detect the language of every sentence and check it with that dictionary."));
     const QCommandLineOption noDetectOption(QStringLiteral("no-detect"), QStringLiteral("Check every sentence with the one dictionary."));
     const QCommandLineOption suggestOption(QStringLiteral("suggest"),
@@ -76,7 +79,23 @@ std::optional<CheckOptions> CheckOptions::parse(const QStringList &arguments, QS
     const QCommandLineOption guessOption(QStringLiteral("guess"),
         QStringLiteral("Print for every input line the dictionary that language detection picks from the line's first 65,536 "
                        "characters (an empty line for none)."));
-    parser.addOptions({languageOption, detectOption, noDetectOption, suggestOption, jsonOption, backendOption, listOption, guessOption});
+    const QCommandLineOption jobsOption({QStringLiteral("j"), QStringLiteral("jobs")},
+        QStringLiteral("Check up to <n> files at once, in as many processes (default: the number of processors); the report "
+                       "still lists each file's lines together, in the order the files were given. Standard input among the "
+                       "files means one at a time."),
+        QStringLiteral("n"));
+    // A process started by -j: it reads the files to check from standard input and sends each one's report back.
+    QCommandLineOption workerOption(QStringLiteral("worker"));
+    workerOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    const QCommandLineOption personalOption(QStringLiteral("personal"),
+        QStringLiteral("List the personal words of the language (--language, or the default one), one a line, after the changes "
+                       "--add-word and --remove-word make; then exit."));
+    const QCommandLineOption addWordOption(QStringLiteral("add-word"),
+        QStringLiteral("Add <word> to the personal words of the language (may be given more than once); then exit."), QStringLiteral("word"));
+    const QCommandLineOption removeWordOption(QStringLiteral("remove-word"),
+        QStringLiteral("Remove <word> from the personal words of the language (may be given more than once); then exit."), QStringLiteral("word"));
+    parser.addOptions({languageOption, detectOption, noDetectOption, suggestOption, jsonOption, backendOption, listOption, guessOption, jobsOption,
+        workerOption, personalOption, addWordOption, removeWordOption});
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The files to check; - is standard input."), QStringLiteral("[FILE...]"));
 
     if (!parser.parse(withSuggestDefault(arguments))) {
@@ -110,8 +129,23 @@ std::optional<CheckOptions> CheckOptions::parse(const QStringList &arguments, QS
             return std::nullopt;
         }
     }
-    options.mode = parser.isSet(listOption) ? Mode::List : parser.isSet(guessOption) ? Mode::Guess : Mode::Check;
-    options.language = parser.value(languageOption);
+    options.listPersonal = parser.isSet(personalOption);
+    options.addWords = parser.values(addWordOption);
+    options.removeWords = parser.values(removeWordOption);
+    const bool words = options.listPersonal || !options.addWords.isEmpty() || !options.removeWords.isEmpty();
+    if (words && (parser.isSet(listOption) || parser.isSet(guessOption) || !parser.positionalArguments().isEmpty())) {
+        *error = QStringLiteral("--personal, --add-word and --remove-word take no files and exclude --list and --guess");
+        return std::nullopt;
+    }
+    options.mode = parser.isSet(listOption) ? Mode::List : parser.isSet(guessOption) ? Mode::Guess : words ? Mode::Words : Mode::Check;
+    QStringList languages = parser.value(languageOption).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString &code : languages) {
+        code = code.trimmed();
+    }
+    languages.removeAll(QString());
+    languages.removeDuplicates();
+    options.language = languages.value(0);
+    options.otherLanguages = languages.mid(1);
     options.backend = parser.value(backendOption);
     if (parser.isSet(languageOption) && options.language.isEmpty()) {
         *error = QStringLiteral("--language needs a dictionary code (--list shows the installed ones)");
@@ -126,11 +160,41 @@ std::optional<CheckOptions> CheckOptions::parse(const QStringList &arguments, QS
         options.detect = parser.isSet(detectOption);
     }
     options.json = parser.isSet(jsonOption);
+    if (parser.isSet(jobsOption)) {
+        bool ok = false;
+        options.jobs = parser.value(jobsOption).toInt(&ok);
+        if (!ok || options.jobs < 1) {
+            *error = QStringLiteral("--jobs needs a number of files to check at once, not \"%1\"").arg(parser.value(jobsOption));
+            return std::nullopt;
+        }
+    }
+    options.worker = parser.isSet(workerOption);
     options.inputs = parser.positionalArguments();
     if (options.inputs.isEmpty()) {
         options.inputs.append(QStringLiteral("-"));
     }
     return options;
+}
+
+QStringList CheckOptions::workerArguments() const
+{
+    QStringList arguments{QStringLiteral("--worker")};
+    if (!language.isEmpty()) {
+        arguments << QStringLiteral("--language") << (QStringList{language} + otherLanguages).join(QLatin1Char(','));
+    }
+    if (!backend.isEmpty()) {
+        arguments << QStringLiteral("--backend") << backend;
+    }
+    if (detect) {
+        arguments << (*detect ? QStringLiteral("--detect") : QStringLiteral("--no-detect"));
+    }
+    if (suggestions > 0) {
+        arguments << QStringLiteral("--suggest=%1").arg(suggestions);
+    }
+    if (json) {
+        arguments << QStringLiteral("--json");
+    }
+    return arguments;
 }
 
 QString CheckOptions::applyTo(Orthel::Loader &loader) const
@@ -144,25 +208,39 @@ QString CheckOptions::applyTo(Orthel::Loader &loader) const
         // what the option promises, not something to warn about once per language.
         QLoggingCategory::setFilterRules(QStringLiteral("vf.orthel.core.fallback.warning=false"));
     }
-    // The dictionaries are listed whatever language is asked for.
-    if (mode == Mode::List) {
+    // The dictionaries are listed whatever language is asked for; personal words need no dictionary.
+    if (mode == Mode::List || mode == Mode::Words) {
         return QString();
     }
     if (!language.isEmpty()) {
-        if (!loader.languages().contains(language)) {
-            return QStringLiteral("no dictionary for the language \"%1\" (--list shows the installed ones)").arg(language);
+        for (const QString &code : (QStringList{language} + otherLanguages)) {
+            if (!loader.languages().contains(code)) {
+                return QStringLiteral("no dictionary for the language \"%1\" (--list shows the installed ones)").arg(code);
+            }
+            if (!backend.isEmpty() && !loader.clientsForLanguage(code).contains(backend)) {
+                return QStringLiteral("the backend \"%1\" has no dictionary for the language \"%2\"").arg(backend, code);
+            }
         }
         settings->setDefaultLanguage(language);
-        if (!backend.isEmpty() && !loader.clientsForLanguage(language).contains(backend)) {
-            return QStringLiteral("the backend \"%1\" has no dictionary for the language \"%2\"").arg(backend, language);
+        // The languages named are the user's languages of this run: with several, a word
+        // is wrong only when none of them accepts it; with one, that one alone decides.
+        if (!otherLanguages.isEmpty()) {
+            settings->setPreferredLanguages(otherLanguages);
         }
+        settings->setCheckAllLanguages(!otherLanguages.isEmpty());
     }
     if (detect) {
         settings->setAutodetectLanguage(*detect);
     }
+    return QString();
+}
+
+QString CheckOptions::dictionaryError(Orthel::Loader &loader) const
+{
     if (Orthel::Speller().isValid()) {
         return QString();
     }
+    const Orthel::SettingsImpl *settings = loader.settings();
     if (loader.languages().isEmpty()) {
         return QStringLiteral("no dictionary is installed (--list shows the backends)");
     }

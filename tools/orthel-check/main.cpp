@@ -9,15 +9,19 @@
 #include "inputreader.h"
 #include "localname.h"
 #include "outputstream.h"
+#include "parallelchecker.h"
 #include "reportwriter.h"
 #include "wholetexttokenizer.h"
 
 #include "languagefilter.h"
 #include "loader.h"
+#include "personalwords.h"
 #include "settingsimpl.h"
+#include "speller.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -41,6 +45,8 @@ constexpr qsizetype GuessLength = 1 << 16;
 
 // Whether each of standard input, output and error was closed at the start.
 bool standardClosed[3] = {};
+// In a worker: where the messages about the file being checked go, to be sent to the parent.
+QByteArray *workerMessages = nullptr;
 
 // Puts /dev/null on each of the standard descriptors that is closed, so that no file the
 // program opens takes its number: standard input would then read the file (or the event
@@ -61,8 +67,13 @@ void reserveStandardDescriptors()
 // Says what went wrong on standard error, after all that standard output holds so far.
 void complain(OutputStream &out, const QString &message)
 {
+    const QByteArray line = "orthel-check: " + escaped(message) + '\n';
+    if (workerMessages) {
+        *workerMessages += line;
+        return;
+    }
     out.flush();
-    std::fprintf(stderr, "orthel-check: %s\n", escaped(message).constData());
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
 }
 
 QString displayName(const QString &path)
@@ -195,6 +206,84 @@ void listDictionaries(OutputStream &out, const Orthel::Loader &loader)
     }
 }
 
+// --add-word, --remove-word and --personal, in that order, for the language asked for or the default one.
+ExitStatus changePersonalWords(OutputStream &out, const CheckOptions &options, Orthel::Loader &loader)
+{
+    // Without --language: the language a check would use, the configured default when it has a dictionary.
+    const QString served = Orthel::Speller().language();
+    const QString language = !options.language.isEmpty() ? options.language : !served.isEmpty() ? served : loader.settings()->defaultLanguage();
+    Orthel::PersonalWords personalWords;
+    ExitStatus status = Clean;
+    for (const QString &word : options.addWords) {
+        if (!personalWords.addWord(language, word)) {
+            complain(out, QStringLiteral("cannot add \"%1\" to the personal words of %2").arg(QString::fromUtf8(escaped(word)), language));
+            status = Failed;
+        }
+    }
+    for (const QString &word : options.removeWords) {
+        if (!personalWords.removeWord(language, word)) {
+            complain(out, QStringLiteral("cannot remove \"%1\" from the personal words of %2").arg(QString::fromUtf8(escaped(word)), language));
+            status = Failed;
+        }
+    }
+    if (options.listPersonal) {
+        for (const QString &word : personalWords.words(language)) {
+            out.write(QByteArray(escaped(word) + '\n'));
+        }
+    }
+    return status;
+}
+
+// Checks the files that the parent process sends on standard input and answers each with a frame.
+int runWorker(OutputStream &out, const CheckOptions &options)
+{
+    QFile input;
+    if (!input.open(STDIN_FILENO, QIODevice::ReadOnly)) {
+        return Failed;
+    }
+    const QList<QByteArray> fields = input.readAll().split('\0');
+    OutputStream report;
+    ReportWriter writer(&report, options.json, options.suggestions);
+    for (qsizetype i = 0; i + 1 < fields.size() && !out.failed(); i += 2) {
+        QByteArray messages;
+        workerMessages = &messages;
+        const int status = checkInput(report, decodeLocalName(fields.at(i + 1)), writer);
+        workerMessages = nullptr;
+        out.write(ParallelChecker::frame(fields.at(i).toLongLong(), status, report.take(), messages));
+        out.flush();
+    }
+    return Clean;
+}
+
+// How many files to check at once: one when standard input is among them, which only
+// this process can read.
+int jobsFor(const CheckOptions &options)
+{
+    if (options.inputs.contains(QLatin1String("-"))) {
+        return 1;
+    }
+    const int jobs = options.jobs > 0 ? options.jobs : QThread::idealThreadCount();
+    return int(std::min<qsizetype>(jobs, options.inputs.size()));
+}
+
+// Checks the files in worker processes. The dictionary is loaded here too, to say why
+// when it cannot be, while the workers load theirs.
+int checkInParallel(OutputStream &out, const CheckOptions &options, Orthel::Loader &loader)
+{
+    ParallelChecker checker(&out, options.workerArguments());
+    checker.start(options.inputs, jobsFor(options));
+    if (const QString error = options.dictionaryError(loader); !error.isEmpty()) {
+        checker.abort();
+        complain(out, error);
+        return Failed;
+    }
+    const int status = checker.finish();
+    if (!checker.error().isEmpty()) {
+        complain(out, checker.error());
+    }
+    return status;
+}
+
 // The arguments as given: a file name that is not UTF-8 keeps its bytes.
 QStringList localArguments(int argc, char **argv)
 {
@@ -223,10 +312,21 @@ int run(OutputStream &out, int argc, char **argv)
         complain(out, error);
         return Failed;
     }
+    if (options->mode == CheckOptions::Mode::Check && !options->worker && jobsFor(*options) > 1) {
+        return checkInParallel(out, *options, *loader);
+    }
+    error = options->dictionaryError(*loader);
+    if (!error.isEmpty()) {
+        complain(out, error);
+        return Failed;
+    }
     int status = Clean;
     switch (options->mode) {
     case CheckOptions::Mode::List:
         listDictionaries(out, *loader);
+        break;
+    case CheckOptions::Mode::Words:
+        status = changePersonalWords(out, *options, *loader);
         break;
     case CheckOptions::Mode::Guess: {
         Orthel::LanguageFilter filter(new WholeTextTokenizer);
@@ -236,6 +336,9 @@ int run(OutputStream &out, int argc, char **argv)
         break;
     }
     default: {
+        if (options->worker) {
+            return runWorker(out, *options);
+        }
         ReportWriter writer(&out, options->json, options->suggestions);
         for (qsizetype i = 0; i < options->inputs.size() && !out.failed(); ++i) {
             status = std::max<int>(status, checkInput(out, options->inputs.at(i), writer));
@@ -243,6 +346,19 @@ int run(OutputStream &out, int argc, char **argv)
     }
     }
     return status;
+}
+
+// Ends the process with @p status. The dictionaries' memory goes back with the process:
+// freeing an engine's tables one by one takes longer than checking a page with them, so
+// nothing is destroyed, except where a leak checker wants to see everything freed.
+int finish(int status)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return status;
+#else
+    std::fflush(stderr);
+    std::_Exit(status);
+#endif
 }
 }
 
@@ -253,10 +369,10 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("orthel-check"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORTHEL_VERSION_STRING));
     OutputStream out(STDOUT_FILENO, standardClosed[STDOUT_FILENO]);
-    const int status = run(out, argc, argv);
+    int status = run(out, argc, argv);
     if (!out.flush()) {
         complain(out, QStringLiteral("standard output: %1").arg(out.errorString()));
-        return Failed;
+        status = Failed;
     }
-    return status;
+    return finish(status);
 }

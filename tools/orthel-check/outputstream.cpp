@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <unistd.h>
 
 namespace
@@ -21,19 +22,33 @@ OutputStream::OutputStream(int fd, bool closed)
     }
 }
 
+OutputStream::OutputStream()
+    : m_fd(-1)
+    , m_lineBuffered(false)
+{
+}
+
+QByteArray OutputStream::take()
+{
+    return std::exchange(m_buffer, QByteArray());
+}
+
 void OutputStream::write(QByteArrayView bytes)
 {
     if (m_error != 0) {
         return;
     }
     m_buffer.append(bytes);
-    if (m_buffer.size() >= BlockSize || (m_lineBuffered && m_buffer.endsWith('\n'))) {
+    if (m_fd >= 0 && (m_buffer.size() >= BlockSize || (m_lineBuffered && m_buffer.endsWith('\n')))) {
         flush();
     }
 }
 
 bool OutputStream::flush()
 {
+    if (m_fd < 0) {
+        return true;
+    }
     const char *data = m_buffer.constData();
     qsizetype left = m_buffer.size();
     while (left > 0 && m_error == 0) {

@@ -17,6 +17,8 @@ public:
     // Writes to the open descriptor @p fd; @p closed says that it was closed when the
     // program started (and now holds /dev/null), so that nothing written can arrive.
     OutputStream(int fd, bool closed);
+    // A stream that writes nothing and keeps all it is given, for take().
+    OutputStream();
     // Does not flush: flush() at the end of the program, where its result is looked at.
     ~OutputStream() = default;
 
@@ -26,6 +28,8 @@ public:
 
     bool failed() const;
     QString errorString() const;
+    // What a stream made without a descriptor holds; it is then empty again.
+    QByteArray take();
 
 private:
     void fail(int error);

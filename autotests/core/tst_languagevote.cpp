@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
+// The dictionary vote with many dictionaries installed: which variant answers for a
+// language, which dictionaries may vote at all, and how many are loaded and kept.
+
+#include "dictionaryvote_p.h"
+#include "guesslanguage.h"
+#include "loader.h"
+
+#include "mock/testbackendchecks.h"
+#include "test-config.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+namespace
+{
+const QString english = QStringLiteral("The cat sat on the mat and the dog lay by the door of the house.");
+const QString german = QStringLiteral("Das Haus und die Welt sind alt, und der Hund liegt vor der Tür.");
+const QString spanish = QStringLiteral("La casa y el mundo son viejos, y el perro está en la puerta de la casa.");
+const QString swedish = QStringLiteral("Huset och världen är gamla, och hunden ligger framför dörren till huset.");
+const QString serbian = QStringLiteral("Кућа и свет су стари, а пас лежи испред врата куће.");
+
+QStringList names(const char *list)
+{
+    return QString::fromLatin1(list).split(QLatin1Char(' '));
+}
+}
+
+class LanguageVoteTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setLibraryPaths({QStringLiteral(ORTHEL_TEST_PLUGIN_ROOT "/languagevote")});
+        QVERIFY(Orthel::Loader::openLoader());
+        QVERIFY(Orthel::Loader::openLoader()->languages().size() > Orthel::voteWorkingSet);
+    }
+
+    // The variant of the language found: the caller's own one, else the usual locale's,
+    // never the one whose name sorts first.
+    void variant_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("suggestions");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English: en_US, not en_AU") << english << QStringList() << QStringLiteral("en_US");
+        QTest::newRow("English: the user's en_AU") << english << names("en_AU") << QStringLiteral("en_AU");
+        QTest::newRow("German: de_DE, not de_AT-neu or de_BE") << german << QStringList() << QStringLiteral("de_DE");
+        QTest::newRow("German: the user's de_BE") << german << names("fr_FR de_BE") << QStringLiteral("de_BE");
+        QTest::newRow("German: an English variant is no German one") << german << names("en_AU") << QStringLiteral("de_DE");
+        QTest::newRow("Spanish: es_ES, not es_AR") << spanish << QStringList() << QStringLiteral("es_ES");
+        QTest::newRow("Swedish: sv_SE, not sv_FI") << swedish << QStringList() << QStringLiteral("sv_SE");
+        QTest::newRow("Swedish: the user's sv_FI") << swedish << names("sv_FI") << QStringLiteral("sv_FI");
+        QTest::newRow("Serbian in Cyrillic: sr_RS") << serbian << QStringList() << QStringLiteral("sr_RS");
+    }
+
+    void variant()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, suggestions);
+        QFETCH(QString, expected);
+        Orthel::GuessLanguage guesser;
+        guesser.setLimits(5, 0.1);
+        QCOMPARE(guesser.identify(text, suggestions), expected);
+    }
+
+    // Without trigram ranking only the suggestions vote; those that cannot read the text's
+    // script, and those that accept anything in it, do not.
+    void votersReadTheText_data()
+    {
+        QTest::addColumn<QStringList>("suggestions");
+        QTest::addColumn<QString>("expected");
+        // ru_RU knows the same words, and would win the draw as the first suggestion.
+        QTest::newRow("a Cyrillic suggestion does not vote on Latin text") << names("ru_RU en_US") << QStringLiteral("en_US");
+        // eu_ES accepts every word and would win the draw as the first suggestion.
+        QTest::newRow("a dictionary that accepts anything does not vote") << names("eu_ES en_US") << QStringLiteral("en_US");
+        QTest::newRow("the first of equals wins") << names("fr_FR en_US") << QStringLiteral("fr_FR");
+    }
+
+    void votersReadTheText()
+    {
+        QFETCH(QStringList, suggestions);
+        QFETCH(QString, expected);
+        Orthel::GuessLanguage guesser;
+        QCOMPARE(guesser.identify(QStringLiteral("the cat sat"), suggestions), expected);
+    }
+
+    // The trigrams leave a handful of languages; only those are loaded, however many
+    // dictionaries of the script are installed.
+    void vote_loadsOnlyTheCandidates()
+    {
+        Orthel::GuessLanguage guesser;
+        guesser.setLimits(5, 0.1);
+        const int before = TestBackendChecks::creations();
+        // No dictionary knows these words, so every candidate is asked.
+        guesser.identify(QStringLiteral("Thy quick brown foxes jumped over lazy hounds near riverbanks."));
+        QVERIFY2(TestBackendChecks::creations() - before <= 5, qPrintable(QString::number(TestBackendChecks::creations() - before)));
+    }
+
+    // Asked by one dictionary after another, the vote keeps only its working set loaded.
+    void vote_releasesBeyondTheWorkingSet()
+    {
+        Orthel::GuessLanguage guesser;
+        const QStringList all = Orthel::Loader::openLoader()->languages();
+        QStringList latin;
+        for (const QString &dictionary : all) {
+            if (dictionary != QLatin1String("eu_ES") && QLocale(dictionary).script() == QLocale::LatinScript) {
+                latin.append(dictionary);
+            }
+        }
+        QVERIFY(latin.size() > Orthel::voteWorkingSet);
+        for (const QString &dictionary : std::as_const(latin)) {
+            guesser.identify(QStringLiteral("zzz qqq"), {dictionary});
+        }
+        QVERIFY2(TestBackendChecks::live() <= Orthel::voteWorkingSet, qPrintable(QString::number(TestBackendChecks::live())));
+        // A dictionary still in the working set is not loaded again.
+        const int before = TestBackendChecks::creations();
+        guesser.identify(QStringLiteral("zzz qqq"), {latin.constLast()});
+        QCOMPARE(TestBackendChecks::creations(), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(LanguageVoteTest)
+#include "tst_languagevote.moc"

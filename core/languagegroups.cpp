@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "languagegroups_p.h"
+
+#include "logging.h"
+#include "textscripts_p.h"
+#include "trigrammodels_p.h"
+
+#include <algorithm>
+
+namespace Orthel
+{
+void LanguageGroups::build(const QStringList &dictionaries)
+{
+    m_installed = QSet<QString>(dictionaries.cbegin(), dictionaries.cend());
+    m_groups.clear();
+    m_groupOfDictionary.clear();
+    m_groupsOfScript.clear();
+
+    QHash<QLocale::Script, QList<QChar::Script>> unicodeScripts;
+    for (int number = 0; number < QChar::ScriptCount; ++number) {
+        const auto script = QChar::Script(number);
+        if (script > QChar::Script_SignWriting) {
+            qCDebug(ORTHEL_CORE_LOG) << "Unhandled script" << number;
+        }
+        for (const QLocale::Script localeScript : localeScriptsOf(script)) {
+            unicodeScripts[localeScript].append(script);
+        }
+    }
+
+    QStringList sorted = dictionaries;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    QHash<QPair<int, int>, int> groupOfLocale;
+    for (const QString &dictionary : std::as_const(sorted)) {
+        const QLocale locale(dictionary);
+        const QList<QChar::Script> scripts = unicodeScripts.value(locale.script());
+        if (locale.language() == QLocale::C || scripts.isEmpty()) {
+            qCWarning(ORTHEL_CORE_LOG) << "Unable to handle language from dictionary" << dictionary << locale.name();
+            continue;
+        }
+        const QPair<int, int> key(locale.language(), locale.script());
+        auto known = groupOfLocale.constFind(key);
+        if (known == groupOfLocale.cend()) {
+            known = groupOfLocale.insert(key, int(m_groups.size()));
+            m_groups.append({locale.language(), locale.script(), scripts, {}, {}, {}, {}});
+        }
+        m_groups[*known].dictionaries.append(dictionary);
+        m_groupOfDictionary.insert(dictionary, *known);
+    }
+
+    for (int index = 0; index < m_groups.size(); ++index) {
+        Group &group = m_groups[index];
+        group.usualLocaleName = QLocale(group.language, group.script, QLocale::AnyTerritory).name();
+        const auto exactLocale = std::find_if(group.dictionaries.cbegin(), group.dictionaries.cend(), [](const QString &dictionary) {
+            return QLocale(dictionary).name() == dictionary;
+        });
+        if (group.dictionaries.contains(group.usualLocaleName)) {
+            group.defaultDictionary = group.usualLocaleName;
+        } else if (exactLocale != group.dictionaries.cend()) {
+            group.defaultDictionary = *exactLocale;
+        } else {
+            group.defaultDictionary = group.dictionaries.constFirst();
+        }
+        group.modelNames.append(QLocale::languageToCode(group.language) + QLatin1Char('_') + QLocale::scriptToCode(group.script));
+        group.modelNames.append(group.usualLocaleName);
+        for (const QString &dictionary : std::as_const(group.dictionaries)) {
+            group.modelNames.append(QLocale(dictionary).name());
+        }
+        group.modelNames.removeDuplicates();
+        for (const QChar::Script script : std::as_const(group.unicodeScripts)) {
+            m_groupsOfScript[script].append(index);
+        }
+    }
+}
+
+bool LanguageGroups::isInstalled(const QString &dictionary) const
+{
+    return m_installed.contains(dictionary);
+}
+
+int LanguageGroups::groupOf(const QString &dictionary) const
+{
+    return m_groupOfDictionary.value(dictionary, -1);
+}
+
+QList<int> LanguageGroups::groupsOfScript(QChar::Script script) const
+{
+    return m_groupsOfScript.value(script);
+}
+
+QChar::Script LanguageGroups::scriptOf(int group) const
+{
+    return group >= 0 && group < m_groups.size() ? m_groups.at(group).unicodeScripts.constFirst() : QChar::Script_Unknown;
+}
+
+QString LanguageGroups::modelOf(int group) const
+{
+    const TrigramModels &models = trigramModels();
+    for (const QString &name : m_groups.at(group).modelNames) {
+        if (models.contains(name)) {
+            return name;
+        }
+    }
+    return {};
+}
+
+QSet<QString> LanguageGroups::usualLocaleNames() const
+{
+    QSet<QString> names;
+    for (const Group &group : m_groups) {
+        names.insert(group.usualLocaleName);
+    }
+    return names;
+}
+
+QString LanguageGroups::dictionaryFor(int group, const QStringList &preferred) const
+{
+    const Group &g = m_groups.at(group);
+    for (const QString &dictionary : preferred) {
+        if (g.dictionaries.contains(dictionary)) {
+            return dictionary;
+        }
+    }
+    return g.defaultDictionary;
+}
+}

@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#ifndef ORTHEL_PERSONALWORDSMODEL_H
+#define ORTHEL_PERSONALWORDSMODEL_H
+
+#include "orthelcore_export.h"
+
+#include <QAbstractListModel>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+
+namespace Orthel
+{
+class PersonalWordsModelPrivate;
+
+/**
+ * The personal, excluded or session words of one language (PersonalWords) as a list
+ * model, for views that let the user see and change them: the configuration page of the
+ * widgets and QML's Settings.personalWords.
+ *
+ * The rows are the words of kind() in language(), in ascending order, narrowed to those
+ * that contain filter() (ignoring case). The model follows every change of those words,
+ * made through it, through a speller, or by another process. The role "word"
+ * (WordRole, also Qt::DisplayRole) holds the word.
+ *
+ * \since 0.2
+ */
+class ORTHELCORE_EXPORT PersonalWordsModel : public QAbstractListModel
+{
+    Q_OBJECT
+    /// The language whose words are listed; empty: none.
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    /// Which of the language's words are listed.
+    Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged)
+    /// Only words that contain this text, ignoring case; empty: every word.
+    Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
+    /// The number of rows.
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    /// The languages that have words of any kind, in ascending order.
+    Q_PROPERTY(QStringList languages READ languages NOTIFY languagesChanged)
+public:
+    enum Kind {
+        Personal,
+        Excluded,
+        Session,
+    };
+    Q_ENUM(Kind)
+
+    enum Role {
+        WordRole = Qt::UserRole + 1,
+    };
+
+    explicit PersonalWordsModel(QObject *parent = nullptr);
+    ~PersonalWordsModel() override;
+
+    QString language() const;
+    void setLanguage(const QString &language);
+    Kind kind() const;
+    void setKind(Kind kind);
+    QString filter() const;
+    void setFilter(const QString &filter);
+    QStringList languages() const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    /// The word of @p row; empty outside the rows.
+    Q_INVOKABLE QString wordAt(int row) const;
+
+    /// Adds @p word to the words of kind() (a personal, excluded or session word). False when it cannot be stored.
+    Q_INVOKABLE bool addWord(const QString &word);
+
+    /// Takes @p word off the words of kind(). True when it is not among them any more.
+    Q_INVOKABLE bool removeWord(const QString &word);
+
+    /// Excludes @p word in language() (PersonalWords::excludeWord()).
+    Q_INVOKABLE bool excludeWord(const QString &word);
+
+    /// Adds the words of @p file to the personal words (PersonalWords::importWords()); the number added, or -1 when it cannot be read.
+    Q_INVOKABLE int importFile(const QUrl &file);
+
+    /// Writes the personal words to @p file (PersonalWords::exportWords()).
+    Q_INVOKABLE bool exportFile(const QUrl &file) const;
+
+Q_SIGNALS:
+    void languageChanged();
+    void kindChanged();
+    void filterChanged();
+    void countChanged();
+    void languagesChanged();
+
+private:
+    std::unique_ptr<PersonalWordsModelPrivate> const d;
+    Q_DISABLE_COPY(PersonalWordsModel)
+};
+}
+
+#endif
