@@ -43,7 +43,7 @@ constexpr double trigramWeight = 2.0;
 constexpr double runnerUpGapLimit = 0.25;
 // How many languages of a script the vote may ask at least on a short text (in UTF-16 code
 // units), when their trigrams are close.
-constexpr int minimumVoters = 5;
+constexpr int minimumVoters = 8;
 constexpr int shortTextLength = 120;
 
 struct Candidate
@@ -131,7 +131,7 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
     }
 
     if (trigramModels().isEmpty()) {
-        loadTrigramModels(g.usualLocaleNames());
+        loadTrigramModels(g.modelNames());
     }
 
     const QList<QChar::Script> scripts = dominantScripts(text);

@@ -441,7 +441,8 @@ void AsYouTypeController::contentsChanging(int pos, int charsAdded)
     const QTextDocument *document = m_highlighter->document();
     const int first = document->findBlock(pos).blockNumber();
     m_pass.documentChanged(*document, first);
-    if (!m_deferring && m_spellCheckerFound && document->findBlock(pos + charsAdded).blockNumber() - first > LargeChangeBlocks) {
+    const int last = document->findBlock(std::min(pos + charsAdded, document->characterCount() - 1)).blockNumber();
+    if (!m_deferring && m_spellCheckerFound && last - first > LargeChangeBlocks) {
         m_deferring = true;
         m_passAfterChange = true;
     }
