@@ -5,6 +5,7 @@
 #include "keyrules.h"
 #include "languagecache.h"
 #include "loader.h"
+#include "personalwords.h"
 #include "settingsimpl.h"
 #include "speller.h"
 
@@ -59,6 +60,18 @@ AsYouTypeController::AsYouTypeController(QSyntaxHighlighter *highlighter, Loggin
     });
     if (m_spellCheckerFound) {
         dictionaryBecameAvailable();
+    }
+    // Words the user accepted or excluded anywhere in the process (Ignore All in a dialog,
+    // Add to Dictionary in another window, the configuration), or in another process, and
+    // a new configuration change what is underlined here too.
+    const auto checkAgain = [this] {
+        if (m_spellCheckerFound) {
+            scheduleCompletePass(0);
+        }
+    };
+    QObject::connect(new PersonalWords(highlighter), &PersonalWords::changed, highlighter, checkAgain);
+    if (m_loader) {
+        QObject::connect(m_loader, &Loader::configurationChanged, highlighter, checkAgain);
     }
 }
 
