@@ -5,6 +5,7 @@
 #include "keyrules.h"
 #include "languagecache.h"
 #include "loader.h"
+#include "personalwords.h"
 #include "settingsimpl.h"
 #include "speller.h"
 
@@ -27,6 +28,9 @@ constexpr int TypingDelay = 500;
 // After the automatic switch the document is shown in its new state soon, not at once,
 // so that the key press that triggered the evaluation is handled first.
 constexpr int SwitchDelay = 100;
+// A change of the user's words comes with several signals (an import, a file rewritten by another
+// application); one pass follows them all.
+constexpr int PersonalWordsDelay = 100;
 // A slice of a complete pass ends after this long, so that the event loop turns at least
 // every 16 ms.
 constexpr qint64 SliceMilliseconds = 8;
@@ -60,6 +64,14 @@ AsYouTypeController::AsYouTypeController(QSyntaxHighlighter *highlighter, Loggin
     if (m_spellCheckerFound) {
         dictionaryBecameAvailable();
     }
+    // Words the user added, removed or excluded, here or in another application, change
+    // what is misspelled.
+    auto *personalWords = new PersonalWords(highlighter);
+    QObject::connect(personalWords, &PersonalWords::changed, highlighter, [this] {
+        if (m_spellCheckerFound) {
+            scheduleRehighlight(PersonalWordsDelay);
+        }
+    });
 }
 
 AsYouTypeController::~AsYouTypeController()
