@@ -28,9 +28,6 @@ constexpr int TypingDelay = 500;
 // After the automatic switch the document is shown in its new state soon, not at once,
 // so that the key press that triggered the evaluation is handled first.
 constexpr int SwitchDelay = 100;
-// A change of the user's words comes with several signals (an import, a file rewritten by another
-// application); one pass follows them all.
-constexpr int PersonalWordsDelay = 100;
 // A slice of a complete pass ends after this long, so that the event loop turns at least
 // every 16 ms.
 constexpr qint64 SliceMilliseconds = 8;
@@ -64,14 +61,18 @@ AsYouTypeController::AsYouTypeController(QSyntaxHighlighter *highlighter, Loggin
     if (m_spellCheckerFound) {
         dictionaryBecameAvailable();
     }
-    // Words the user added, removed or excluded, here or in another application, change
-    // what is misspelled.
-    auto *personalWords = new PersonalWords(highlighter);
-    QObject::connect(personalWords, &PersonalWords::changed, highlighter, [this] {
+    // Words the user accepted or excluded anywhere in the process (Ignore All in a dialog,
+    // Add to Dictionary in another window, the configuration), or in another process, and
+    // a new configuration change what is underlined here too.
+    const auto checkAgain = [this] {
         if (m_spellCheckerFound) {
-            scheduleRehighlight(PersonalWordsDelay);
+            scheduleCompletePass(0);
         }
-    });
+    };
+    QObject::connect(new PersonalWords(highlighter), &PersonalWords::changed, highlighter, checkAgain);
+    if (m_loader) {
+        QObject::connect(m_loader, &Loader::configurationChanged, highlighter, checkAgain);
+    }
 }
 
 AsYouTypeController::~AsYouTypeController()
