@@ -33,6 +33,7 @@ struct Job
     const Kind kind;
     const QString word;
     bool started = false;
+    std::chrono::steady_clock::time_point startedAt;
     bool done = false;
     // Set once the caller has its answer, by the worker or by the deadline.
     bool answered = false;
@@ -76,10 +77,16 @@ public:
 private:
     // With the mutex held: the job queued and the thread running.
     void enqueue(const JobPointer &job);
-    // With the mutex held: waits for @p job until @p limitMs have passed; false when it gave up.
+    // With the mutex held: how much longer @p job may take, measured from the start of the
+    // engine's work on it or on the word before it; zero or less when its time is up.
+    std::chrono::steady_clock::duration timeLeft(const Job &job, int limitMs) const;
+    // With the mutex held: waits for @p job until its time is up; false when it gave up.
     bool await(std::unique_lock<std::mutex> &lock, const JobPointer &job, int limitMs);
-    // With the mutex held: @p job ran out of time; the word is given up if the engine was at it.
-    void giveUp(const JobPointer &job);
+    // On @p context's thread: calls back with nothing once @p job's time is up.
+    void expireLater(const JobPointer &job, std::chrono::steady_clock::duration after);
+    // With the mutex held: @p job gets no answer; its word is given up if the engine has
+    // been at it for @p limitMs.
+    void giveUp(const JobPointer &job, int limitMs);
     void run();
     void answer(Job &job);
 
@@ -90,6 +97,7 @@ private:
     bool m_threadStarted = false;
     bool m_stopping = false;
     bool m_running = false;
+    std::chrono::steady_clock::time_point m_runningSince;
     // A caller gave up on the job the engine is at: until it returns, nobody waits for it.
     bool m_held = false;
     QSet<QString> m_tooSlow;
@@ -110,20 +118,60 @@ void SpellerGuard::Worker::enqueue(const JobPointer &job)
 
 bool SpellerGuard::Worker::await(std::unique_lock<std::mutex> &lock, const JobPointer &job, int limitMs)
 {
-    if (m_answered.wait_for(lock, std::chrono::milliseconds(limitMs), [&job] {
-            return job->done;
-        })) {
-        job->answered = true;
-        return true;
+    // Measured from the start of the engine's work, not from the request: waiting behind
+    // quick words of other threads is no reason to give up, so answers do not depend on
+    // how the threads are scheduled.
+    while (!job->done) {
+        const auto left = timeLeft(*job, limitMs);
+        if (left <= std::chrono::steady_clock::duration::zero()) {
+            giveUp(job, limitMs);
+            return false;
+        }
+        m_answered.wait_for(lock, left);
     }
-    giveUp(job);
-    return false;
+    job->answered = true;
+    return true;
 }
 
-void SpellerGuard::Worker::giveUp(const JobPointer &job)
+std::chrono::steady_clock::duration SpellerGuard::Worker::timeLeft(const Job &job, int limitMs) const
+{
+    const auto limit = std::chrono::milliseconds(limitMs);
+    if (!job.started && !m_running) {
+        // The worker is about to take it.
+        return limit;
+    }
+    const auto since = job.started ? job.startedAt : m_runningSince;
+    return since + limit - std::chrono::steady_clock::now();
+}
+
+void SpellerGuard::Worker::expireLater(const JobPointer &job, std::chrono::steady_clock::duration after)
+{
+    const QObject *context = job->context.data();
+    if (!context) {
+        return;
+    }
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(after).count();
+    QTimer::singleShot(int(ms), context, [self = shared_from_this(), job] {
+        std::unique_lock<std::mutex> lock(self->m_mutex);
+        if (job->answered) {
+            return;
+        }
+        const auto left = self->timeLeft(*job, suggestLimitMs);
+        if (left > std::chrono::steady_clock::duration::zero()) {
+            lock.unlock();
+            self->expireLater(job, left);
+            return;
+        }
+        self->giveUp(job, suggestLimitMs);
+        lock.unlock();
+        job->callback(QStringList());
+    });
+}
+
+void SpellerGuard::Worker::giveUp(const JobPointer &job, int limitMs)
 {
     job->answered = true;
-    if (job->started) {
+    if (job->started && std::chrono::steady_clock::now() - job->startedAt >= std::chrono::milliseconds(limitMs)) {
         if (!m_tooSlow.contains(job->word)) {
             qCDebug(ORTHEL_CORE_LOG) << "Not checked: too slow:" << job->word << "in" << speller->language();
         }
@@ -180,15 +228,7 @@ void SpellerGuard::Worker::suggestLater(const QString &word, const QObject *cont
     enqueue(job);
     lock.unlock();
     // The deadline runs on the caller's thread; whichever of it and the answer comes first calls back.
-    QTimer::singleShot(suggestLimitMs, context, [self = shared_from_this(), job] {
-        std::unique_lock<std::mutex> lock(self->m_mutex);
-        if (job->answered) {
-            return;
-        }
-        self->giveUp(job);
-        lock.unlock();
-        job->callback(QStringList());
-    });
+    expireLater(job, std::chrono::milliseconds(suggestLimitMs));
 }
 
 bool SpellerGuard::Worker::isTooSlow(const QString &word)
@@ -237,7 +277,9 @@ void SpellerGuard::Worker::run()
         const JobPointer job = m_queue.front();
         m_queue.pop_front();
         job->started = true;
+        job->startedAt = std::chrono::steady_clock::now();
         m_running = true;
+        m_runningSince = job->startedAt;
         lock.unlock();
         answer(*job);
         lock.lock();

@@ -64,7 +64,8 @@ void ConfigForm::addPage(QWidget *page, const std::function<QString()> &formTitl
     QLayout *layout = formWidget->parentWidget()->layout();
     pages = new QTabWidget(formWidget->parentWidget());
     pages->setObjectName(QStringLiteral("OrthelConfigPages"));
-    layout->replaceWidget(formWidget, pages);
+    // The item that held the form is the caller's to delete.
+    delete layout->replaceWidget(formWidget, pages);
     pages->addTab(formWidget, formTitle());
     pages->addTab(page, pageTitle());
     new Retranslator(pages, [this, formTitle, pageTitle] {

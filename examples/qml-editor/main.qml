@@ -360,6 +360,19 @@ ApplicationWindow {
             visible: highlighter.wordIsMisspelled
             height: visible ? implicitHeight : 0
         }
+        // The text area's own entries, as an edit's standard context menu has them.
+        MenuItem {
+            text: qsTr("Undo")
+            enabled: textArea.canUndo
+            onTriggered: textArea.undo()
+        }
+        MenuItem {
+            text: qsTr("Redo")
+            enabled: textArea.canRedo
+            onTriggered: textArea.redo()
+        }
+        MenuSeparator {
+        }
         MenuItem {
             text: qsTr("Cut")
             enabled: textArea.selectedText.length > 0
@@ -374,6 +387,18 @@ ApplicationWindow {
             text: qsTr("Paste")
             enabled: textArea.canPaste
             onTriggered: textArea.paste()
+        }
+        MenuItem {
+            text: qsTr("Delete")
+            enabled: textArea.selectedText.length > 0
+            onTriggered: textArea.remove(textArea.selectionStart, textArea.selectionEnd)
+        }
+        MenuSeparator {
+        }
+        MenuItem {
+            text: qsTr("Select All")
+            enabled: textArea.length > 0
+            onTriggered: textArea.selectAll()
         }
     }
 }
