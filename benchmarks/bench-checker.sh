@@ -2,11 +2,16 @@
 # SPDX-FileCopyrightText: 2026 Orthel developers
 # SPDX-License-Identifier: LGPL-2.1-or-later
 #
-# The checker's speed and memory, all in one run on the same English text:
+# The checker's speed and memory, all in one run on the same English text, with every
+# dictionary of scripts/benchmark-packages.txt installed (the script installs them):
 #   bench_checker: BackgroundChecker with Hunspell (detection off, then on) against a
 #                  floor that hands QTextBoundaryFinder words straight to Hunspell, with
 #                  en_US, de_DE and fr_FR only (as root), then with every dictionary;
-#   whole process: orthel-check against `hunspell -d en_US -l` on the same file;
+#   whole process: orthel-check against the floors measured in the same run, each the
+#                  best of three runs (time) and the largest peak (memory):
+#                  the engine floor (enginefloor: one engine, the words, the misspelled
+#                  ones printed) for Hunspell and Nuspell, `aspell list`, `hunspell -l`;
+#                  one line per target, then "met" or "not met" for each.
 #   memory:        the peak of orthel-check on an input of 50 MB or more.
 # Usage: bench-checker.sh [BUILD_DIR]
 set -euo pipefail
@@ -19,7 +24,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 jobs=$(nproc)
 [ "$jobs" -gt 8 ] && jobs=8
-cmake --build "$build" --parallel "$jobs" --target bench_checker orthel-check orthel_hunspell
+cmake --build "$build" --parallel "$jobs" --target bench_checker orthel-check enginefloor orthel_hunspell orthel_nuspell orthel_aspell
 
 corpus="$build/benchmarks/corpus-en.txt"
 [ -f "$corpus" ] || "$root/benchmarks/make-corpus.sh" "$corpus"
@@ -70,13 +75,78 @@ echo "bench-checker: with every installed dictionary"
 "$build/benchmarks/bench_checker" "$corpus" | tee "$config/bench.log"
 words=$(sed -n 's/.* code units, \([0-9]*\) words.*/\1/p' "$config/bench.log")
 
-# Elapsed seconds and peak resident memory in kB of one command, its output discarded
-# (exit status 1 means misspellings; time then writes a line about it before its own).
+# Best wall seconds and largest peak resident memory in kB of three runs of one command,
+# its output discarded (exit status 1 means misspellings); "timeout" when a run takes
+# longer than $limit seconds.
+limit=300
 measure() {
-    /usr/bin/time -f '%e %M' -o "$config/time" "$@" >/dev/null || [ $? -eq 1 ]
-    tail -n 1 "$config/time"
+    local rounds=${rounds:-3} best="" peak=0 seconds kb status
+    for ((round = 0; round < rounds; ++round)); do
+        status=0
+        /usr/bin/time -f '%e %M' -o "$config/time" timeout "$limit" "$@" >/dev/null 2>>"$config/stderr" || status=$?
+        if [ "$status" -eq 124 ]; then
+            echo "timeout 0"
+            return
+        fi
+        [ "$status" -le 1 ] || { echo "bench-checker: $* failed ($status), see $config/stderr" >&2; echo "failed 0"; return; }
+        read -r seconds kb < <(tail -n 1 "$config/time")
+        if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$seconds; fi
+        [ "$kb" -gt "$peak" ] && peak=$kb
+    done
+    echo "$best $peak"
 }
-read -r ours_s ours_kb < <(measure "$build/bin/orthel-check" --language en_US --no-detect "$corpus")
+
+check="$build/bin/orthel-check"
+floor="$build/benchmarks/enginefloor"
+en_us=/usr/share/hunspell/en_US
+results="$config/results"
+: >"$results"
+# row NAME OURS_S OURS_KB BASE_S TARGET_RATIO [MAX_MIB]: prints the row and keeps its verdict.
+row() {
+    local name=$1 ours=$2 kb=$3 base=$4 target=$5 max_mib=${6:-}
+    if [ "$ours" = timeout ] || [ "$ours" = failed ]; then
+        echo "$name: orthel-check $ours (limit ${limit} s); baseline ${base} s"
+        echo "$name: not met (${ours})" >>"$results"
+        return
+    fi
+    awk -v n="$name" -v a="$ours" -v k="$kb" -v b="$base" -v t="$target" -v m="$max_mib" -v r="$results" 'BEGIN {
+        ratio = a / b
+        printf "%s: orthel-check %.3f s, %.0f MiB; baseline %.3f s; ratio %.2f (target at most %.2f%s)\n", n, a, k / 1024, b, ratio, t,
+            m == "" ? "" : sprintf(", %d MiB", m)
+        met = ratio <= t && (m == "" || k / 1024 <= m)
+        printf "%s: %s\n", n, (met ? "met" : "not met") >> r
+    }'
+}
+
+read -r floor_h _ < <(measure "$floor" hunspell "$en_us" "$corpus")
+read -r floor_n _ < <(measure "$floor" nuspell "$en_us" "$corpus")
+echo "floors: Hunspell ${floor_h} s, Nuspell ${floor_n} s (enginefloor on $(stat -c %s "$corpus") bytes)"
+
+read -r s kb < <(measure "$check" --backend Hunspell --detect "$corpus")
+row "--detect, every dictionary, Hunspell, vs the Hunspell floor" "$s" "$kb" "$floor_h" 2 150
+read -r s kb < <(limit=120 rounds=1 measure "$check" --backend Nuspell --detect "$corpus")
+row "--detect, every dictionary, Nuspell, vs the Nuspell floor" "$s" "$kb" "$floor_n" 2
+if [ -d "$config/three" ]; then
+    read -r s kb < <(measure env -u DICPATH -u XDG_DATA_DIRS -u ASPELL_CONF XDG_DATA_HOME="$config/none" unshare -m sh -c \
+        'mount --bind "$1/three" /usr/share/hunspell && for hidden in /usr/share/myspell /usr/lib/aspell; do
+            [ ! -d "$hidden" ] || mount --bind "$1/none" "$hidden" || exit 2
+        done && exec "$2" --backend Nuspell --detect "$3"' sh "$config" "$check" "$corpus")
+    row "--detect, only $detected, Nuspell, vs the Nuspell floor" "$s" "$kb" "$floor_n" 2
+else
+    echo "--detect, only $detected: needs root (unshare -m); skipped"
+fi
+read -r s kb < <(measure "$check" --backend Nuspell -l en_US "$corpus")
+row "list mode, Nuspell, vs the Nuspell floor" "$s" "$kb" "$floor_n" 1.1
+read -r aspell_s _ < <(measure sh -c 'exec aspell list -l en_US <"$1"' sh "$corpus")
+read -r s kb < <(measure "$check" --backend Aspell -l en_US "$corpus")
+row "list mode, Aspell, vs aspell list" "$s" "$kb" "$aspell_s" 1.0
+echo word >"$config/word.txt"
+read -r hunspell_s _ < <(rounds=10 measure hunspell -d en_US -l "$config/word.txt")
+read -r s kb < <(rounds=10 measure "$check" --backend Hunspell -l en_US "$config/word.txt")
+row "one word, -l en_US, Hunspell, vs hunspell -l" "$s" "$kb" "$hunspell_s" 1.3
+
+# Checked without the text: the whole-process figures of orthel-check and hunspell -l.
+read -r ours_s ours_kb < <(measure "$check" --language en_US --no-detect "$corpus")
 read -r theirs_s theirs_kb < <(measure hunspell -d en_US -l "$corpus")
 awk -v w="$words" -v a="$ours_s" -v b="$theirs_s" -v am="$ours_kb" -v bm="$theirs_kb" 'BEGIN {
     printf "orthel-check: %.2f s, %.0f words/s, peak %.0f MB; hunspell -l: %.2f s, %.0f words/s, peak %.0f MB; ratio %.2f\n",
@@ -84,3 +154,20 @@ awk -v w="$words" -v a="$ours_s" -v b="$theirs_s" -v am="$ours_kb" -v bm="$their
 read -r large_s large_kb < <(measure "$build/bin/orthel-check" --language en_US --no-detect "$large")
 awk -v s="$(stat -c %s "$large")" -v t="$large_s" -v m="$large_kb" 'BEGIN {
     printf "orthel-check on %.0f MB: %.2f s, peak memory %.0f MB\n", s / 1048576, t, m / 1024 }'
+
+# -j: the large text in 100 files, four at a time against one at a time, same report.
+parts="$config/parts"
+mkdir -p "$parts"
+split -n l/100 -d -a 3 "$large" "$parts/part"
+"$check" -j 1 -l en_US "$parts"/part* >"$config/j1.txt" || true
+"$check" -j 4 -l en_US "$parts"/part* >"$config/j4.txt" || true
+read -r one _ < <(measure "$check" -j 1 -l en_US "$parts"/part*)
+read -r four kb < <(measure "$check" -j 4 -l en_US "$parts"/part*)
+awk -v a="$four" -v b="$one" -v r="$results" -v same="$(cmp -s "$config/j1.txt" "$config/j4.txt" && echo 1 || echo 0)" \
+    -v load="$(cut -d' ' -f1 /proc/loadavg)" -v cores="$(nproc)" 'BEGIN {
+    printf "-j 4 over 100 files: %.3f s; -j 1: %.3f s; speed-up %.2f (target at least 3 with 4 free cores; load %s on %d cores); report %s\n",
+        a, b, b / a, load, cores, same ? "identical" : "DIFFERENT"
+    printf "-j 4 vs -j 1: %s\n", ((b / a >= 3 && same) ? "met" : "not met") >> r
+}'
+echo "targets:"
+cat "$results"

@@ -10,6 +10,7 @@
 // Usage: bench_highlighter
 #include "highlighter.h"
 #include "loader.h"
+#include "prose.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,41 +23,12 @@
 #include <functional>
 
 using namespace Orthel;
+using namespace Prose;
 
 namespace
 {
 constexpr int Rounds = 3;
 constexpr int Keystrokes = 400;
-
-// Paragraphs of two or three sentences, English and German, with a few misspellings; the
-// paragraph number keeps neighbouring paragraphs from being identical.
-QString paragraph(int number)
-{
-    static const QStringList sentences{
-        QStringLiteral("The quick brown fox jumps over the lazy dog."),
-        QStringLiteral("This paragraph has a few mistaks that a real dictionary catches."),
-        QStringLiteral("Der folgende Satz ist auf Deutsch geschrieben und wird erkannt."),
-        QStringLiteral("Spelling is checked as you type, one sentence at a time."),
-        QStringLiteral("Ein Fehller in diesem Satz wird mit dem deutschen Wörterbuch gefunden."),
-        QStringLiteral("Common errors such as recieve and seperate are underlined."),
-    };
-    QString text = QStringLiteral("Paragraph %1: ").arg(number);
-    const int count = 2 + number % 2;
-    for (int i = 0; i < count; ++i) {
-        text += sentences.at((number + i) % sentences.size()) + QLatin1Char(' ');
-    }
-    return text;
-}
-
-QString document(int paragraphs)
-{
-    QStringList lines;
-    lines.reserve(paragraphs);
-    for (int i = 0; i < paragraphs; ++i) {
-        lines << paragraph(i);
-    }
-    return lines.join(QLatin1Char('\n'));
-}
 
 // Runs what the highlighter scheduled (its first complete pass) at once.
 void runScheduledPasses(Highlighter &highlighter)

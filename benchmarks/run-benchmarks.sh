@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
 #
 # Builds the benchmark programs if needed, runs every bench_* program of the build
-# tree and prints the lines with their ratios. The full output of each program is
+# tree and bench-checker.sh, and prints the lines with their ratios and verdicts. The full output of each program is
 # kept in <build>/benchmarks/<program>.log.
 # Usage: run-benchmarks.sh [BUILD_DIR]
 set -euo pipefail
@@ -30,6 +30,13 @@ while IFS= read -r program; do
     fi
     grep -i 'ratio' "$build/benchmarks/$name.log" || true
 done < <(find "$build/benchmarks" -maxdepth 1 -type f -name 'bench_*' -perm -u+x | sort)
+
+# orthel-check as a whole process against the engines' floors and the engines' own tools.
+if ! "$root/benchmarks/bench-checker.sh" "$build" >"$build/benchmarks/bench-checker.log" 2>&1; then
+    echo "bench-checker.sh: failed, see $build/benchmarks/bench-checker.log"
+    status=1
+fi
+grep -E 'ratio|: (met|not met)' "$build/benchmarks/bench-checker.log" || true
 
 if [ "$found" -eq 0 ]; then
     echo "no benchmark programs in $build/benchmarks"

@@ -30,6 +30,7 @@ class ORTHELCORE_EXPORT Client : public QObject
 {
     Q_OBJECT
 public:
+    /// A backend whose QObject parent is @p parent; the plugin loader makes it without one.
     explicit Client(QObject *parent = nullptr);
 
     /**

@@ -38,9 +38,13 @@ const LanguageGroups &groups()
 // share of its words the dictionary accepts: a language whose trigrams are 10 % further
 // away than the best needs a fifth more of the words to win.
 constexpr double trigramWeight = 2.0;
-// A suggestion whose trigrams are further from the text than this is not asked: it would
-// need half the words more than the best to win.
-constexpr double suggestionGapLimit = 0.25;
+// A suggestion or runner-up whose trigrams are further from the text than this is not
+// asked: it would need half the words more than the best to win.
+constexpr double runnerUpGapLimit = 0.25;
+// How many languages of a script the vote may ask at least on a short text (in UTF-16 code
+// units), when their trigrams are close.
+constexpr int minimumVoters = 8;
+constexpr int shortTextLength = 120;
 
 struct Candidate
 {
@@ -70,6 +74,7 @@ QList<Candidate> GuessLanguagePrivate::trigramCandidates(const QString &text, co
         return candidates;
     }
     const LanguageGroups &g = groups();
+    const bool shortText = text.size() < shortTextLength;
     for (const QChar::Script script : scripts) {
         QStringList models;
         QHash<QString, int> groupOfModel;
@@ -86,7 +91,9 @@ QList<Candidate> GuessLanguagePrivate::trigramCandidates(const QString &text, co
             const int group = groupOfModel.value(scores.at(i).language);
             const double gap = scores.at(i).distance > 0 ? double(scores.at(i).distance - scores.constFirst().distance) / scores.at(i).distance : 0.0;
             gaps.insert(group, gap);
-            if (i < close) {
+            // Close runners-up are asked even where the ranking cut them off: on a short text
+            // a few trigrams decide the ranking, and the dictionaries know better.
+            if (i < close || (shortText && i < minimumVoters && gap < runnerUpGapLimit)) {
                 candidates.append({group, gap});
             }
         }
@@ -124,7 +131,7 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
     }
 
     if (trigramModels().isEmpty()) {
-        loadTrigramModels(g.usualLocaleNames());
+        loadTrigramModels(g.modelNames());
     }
 
     const QList<QChar::Script> scripts = dominantScripts(text);
@@ -156,7 +163,7 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
         const bool listed = std::any_of(candidates.cbegin(), candidates.cend(), [group](const Candidate &candidate) {
             return candidate.group == group;
         });
-        if (group >= 0 && !listed && readsText(suggestion) && gaps.value(group, 0.0) < suggestionGapLimit) {
+        if (group >= 0 && !listed && readsText(suggestion) && gaps.value(group, 0.0) < runnerUpGapLimit) {
             candidates.append({group, gaps.value(group, 0.0)});
         }
     }

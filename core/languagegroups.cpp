@@ -105,11 +105,11 @@ QString LanguageGroups::modelOf(int group) const
     return {};
 }
 
-QSet<QString> LanguageGroups::usualLocaleNames() const
+QSet<QString> LanguageGroups::modelNames() const
 {
     QSet<QString> names;
     for (const Group &group : m_groups) {
-        names.insert(group.usualLocaleName);
+        names.insert(group.modelNames.constFirst());
     }
     return names;
 }

@@ -40,8 +40,8 @@ public:
     QChar::Script scriptOf(int group) const;
     /// The name of @p group's model in trigramModels(), or an empty string when it has none.
     QString modelOf(int group) const;
-    /// The usual locale name of every group, for the diagnostic of missing models.
-    QSet<QString> usualLocaleNames() const;
+    /// The model name of every group ("de_Latn"), for the diagnostic of missing models.
+    QSet<QString> modelNames() const;
 
     /**
      * The dictionary that stands for @p group: the first of @p preferred in the group (the

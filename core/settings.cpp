@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "settings.h"
 
+#include "personalwordsmodel.h"
+
 #include "dictionarymodel.h"
 #include "loader.h"
 #include "settingsdefaults_p.h"
@@ -40,6 +42,7 @@ public:
     Loader *loader = nullptr;
     // Made on first request; a QObject child of the Settings object.
     DictionaryModel *dictionaryModel = nullptr;
+    PersonalWordsModel *personalWords = nullptr;
 };
 
 Settings::Settings(QObject *parent)
@@ -189,6 +192,15 @@ QStringList Settings::clients() const
 bool Settings::modified() const
 {
     return d->read(&SettingsImpl::modified);
+}
+
+PersonalWordsModel *Settings::personalWords()
+{
+    if (!d->personalWords) {
+        d->personalWords = new PersonalWordsModel(this);
+        d->personalWords->setLanguage(defaultLanguage());
+    }
+    return d->personalWords;
 }
 
 QAbstractListModel *Settings::dictionaryModel()

@@ -12,6 +12,7 @@ class QAbstractListModel;
 
 namespace Orthel
 {
+class PersonalWordsModel;
 class SettingsPrivate;
 
 /**
@@ -45,6 +46,7 @@ class SettingsPrivate;
 class ORTHELCORE_EXPORT Settings : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("personalwordsmodel.h")
     /// Skip words written all in capitals (the store keeps the opposite, "checkUppercase").
     Q_PROPERTY(bool skipUppercase READ skipUppercase WRITE setSkipUppercase NOTIFY skipUppercaseChanged)
     /// Detect the language of each sentence or text block.
@@ -65,6 +67,13 @@ class ORTHELCORE_EXPORT Settings : public QObject
     Q_PROPERTY(QString defaultLanguage READ defaultLanguage WRITE setDefaultLanguage NOTIFY defaultLanguageChanged)
     /// The installed dictionaries as a list model, made on first use and owned by this object.
     Q_PROPERTY(QAbstractListModel *dictionaryModel READ dictionaryModel CONSTANT)
+    /**
+     * The user's personal words of the default language as a list model with functions to
+     * change them (PersonalWordsModel: language, kind, filter, addWord(), removeWord(),
+     * excludeWord(), importFile(), exportFile()); made on first use and owned by this
+     * object. Changes are stored at once, without save(). \since 0.2
+     */
+    Q_PROPERTY(Orthel::PersonalWordsModel *personalWords READ personalWords CONSTANT)
     /// Some value changed since the store was last saved.
     Q_PROPERTY(bool modified READ modified NOTIFY modifiedChanged)
 
@@ -75,18 +84,27 @@ public:
 
     /// Makes words written all in capitals skipped (@p skip true) or checked.
     void setSkipUppercase(bool skip);
+    /// Whether words written all in capitals are skipped.
     bool skipUppercase() const;
 
+    /// Makes the language of each sentence detected (@p autodetect true) or not.
     void setAutodetectLanguage(bool autodetect);
+    /// Whether the language of each sentence is detected.
     bool autodetectLanguage() const;
 
+    /// Makes checking as you type available (@p enabled true) or not.
     void setBackgroundCheckerEnabled(bool enabled);
+    /// Whether checking as you type is available.
     bool backgroundCheckerEnabled() const;
 
+    /// Makes checking as you type start switched on (@p enabled true) or off.
     void setCheckerEnabledByDefault(bool enabled);
+    /// Whether checking as you type starts switched on.
     bool checkerEnabledByDefault() const;
 
+    /// Makes words run together skipped (@p skip true) or checked.
     void setSkipRunTogether(bool skip);
+    /// Whether words run together are skipped.
     bool skipRunTogether() const;
 
     /**
@@ -95,6 +113,7 @@ public:
      * \since 0.2
      */
     void setCheckAllLanguages(bool checkAll);
+    /// Whether a word is checked against all of the user's languages. \since 0.2
     bool checkAllLanguages() const;
 
     /**
@@ -105,6 +124,7 @@ public:
      * empties the ignore list.
      */
     void setCurrentIgnoreList(const QStringList &ignores);
+    /// The ignore list of the default language, sorted, each word once.
     QStringList currentIgnoreList() const;
 
     /**
@@ -112,6 +132,7 @@ public:
      * equals the current list. Emits modifiedChanged() before preferredLanguagesChanged().
      */
     void setPreferredLanguages(const QStringList &lang);
+    /// The codes the user marked as preferred, in the order given.
     QStringList preferredLanguages() const;
 
     /**
@@ -119,6 +140,7 @@ public:
      * when @p lang already is the default or no backend serves it.
      */
     void setDefaultLanguage(const QString &lang);
+    /// The code used when a speller is asked for no particular language.
     QString defaultLanguage() const;
 
     /**
@@ -142,6 +164,9 @@ public:
      * the first call, owned by this object, and not refreshed later.
      */
     QAbstractListModel *dictionaryModel();
+
+    /// \since 0.2
+    PersonalWordsModel *personalWords();
 
     /// Writes the configuration to storage; emits modifiedChanged() also when nothing was modified.
     Q_INVOKABLE void save();
@@ -177,16 +202,25 @@ public:
     static QStringList defaultIgnoreList();
 
 Q_SIGNALS:
+    /// skipUppercase() changed through this object.
     void skipUppercaseChanged();
+    /// autodetectLanguage() changed through this object.
     void autodetectLanguageChanged();
+    /// backgroundCheckerEnabled() changed through this object.
     void backgroundCheckerEnabledChanged();
+    /// setDefaultClient() was given a loaded backend, also the current default one.
     void defaultClientChanged();
+    /// defaultLanguage() changed through this object.
     void defaultLanguageChanged();
+    /// preferredLanguages() changed through this object.
     void preferredLanguagesChanged();
+    /// skipRunTogether() changed through this object.
     void skipRunTogetherChanged();
+    /// checkerEnabledByDefault() changed through this object.
     void checkerEnabledByDefaultChanged();
+    /// currentIgnoreList() was replaced through this object.
     void currentIgnoreListChanged();
-    /// \since 0.2
+    /// checkAllLanguages() changed through this object. \since 0.2
     void checkAllLanguagesChanged();
     /// Emitted by this object's own setters and save() only, not when the store's flag changes elsewhere.
     void modifiedChanged();

@@ -140,6 +140,7 @@ public:
 
     /// Whether some value changed since the last save() or setModified(false).
     bool modified() const;
+    /// Sets or clears the modified flag; speller handles clear it once their spellers are fresh.
     void setModified(bool modified);
 
 private:

@@ -119,10 +119,12 @@ public:
 
     /// Makes @p lang the default language and saves at once; ignored when no backend serves it.
     void setDefaultLanguage(const QString &lang);
+    /// The code of the default language of the configuration.
     QString defaultLanguage() const;
 
     /// Makes @p client the default backend and saves at once; ignored when no backend has that name.
     void setDefaultClient(const QString &client);
+    /// The name of the default backend of the configuration.
     QString defaultClient() const;
 
     /// Sets the switch @p attr to @p b and saves the configuration (also for an unknown @p attr, which changes nothing).

@@ -33,6 +33,7 @@ struct Job
     const Kind kind;
     const QString word;
     bool started = false;
+    std::chrono::steady_clock::time_point startedAt;
     bool done = false;
     // Set once the caller has its answer, by the worker or by the deadline.
     bool answered = false;
@@ -76,10 +77,12 @@ public:
 private:
     // With the mutex held: the job queued and the thread running.
     void enqueue(const JobPointer &job);
-    // With the mutex held: waits for @p job until @p limitMs have passed; false when it gave up.
+    // With the mutex held: waits for @p job until the engine has been at it, or at the word
+    // before it, for @p limitMs; false when it gave up.
     bool await(std::unique_lock<std::mutex> &lock, const JobPointer &job, int limitMs);
-    // With the mutex held: @p job ran out of time; the word is given up if the engine was at it.
-    void giveUp(const JobPointer &job);
+    // With the mutex held: @p job gets no answer; its word is given up if the engine has
+    // been at it for @p limitMs.
+    void giveUp(const JobPointer &job, int limitMs);
     void run();
     void answer(Job &job);
 
@@ -90,6 +93,7 @@ private:
     bool m_threadStarted = false;
     bool m_stopping = false;
     bool m_running = false;
+    std::chrono::steady_clock::time_point m_runningSince;
     // A caller gave up on the job the engine is at: until it returns, nobody waits for it.
     bool m_held = false;
     QSet<QString> m_tooSlow;
@@ -110,20 +114,28 @@ void SpellerGuard::Worker::enqueue(const JobPointer &job)
 
 bool SpellerGuard::Worker::await(std::unique_lock<std::mutex> &lock, const JobPointer &job, int limitMs)
 {
-    if (m_answered.wait_for(lock, std::chrono::milliseconds(limitMs), [&job] {
-            return job->done;
-        })) {
-        job->answered = true;
-        return true;
+    // Measured from the start of the engine's work, not from the request: waiting behind
+    // quick words of other threads is no reason to give up, so answers do not depend on
+    // how the threads are scheduled.
+    const auto limit = std::chrono::milliseconds(limitMs);
+    while (!job->done) {
+        const auto now = std::chrono::steady_clock::now();
+        const bool busy = job->started || m_running;
+        const auto since = job->started ? job->startedAt : m_runningSince;
+        if (busy && now - since >= limit) {
+            giveUp(job, limitMs);
+            return false;
+        }
+        m_answered.wait_until(lock, busy ? since + limit : now + limit);
     }
-    giveUp(job);
-    return false;
+    job->answered = true;
+    return true;
 }
 
-void SpellerGuard::Worker::giveUp(const JobPointer &job)
+void SpellerGuard::Worker::giveUp(const JobPointer &job, int limitMs)
 {
     job->answered = true;
-    if (job->started) {
+    if (job->started && std::chrono::steady_clock::now() - job->startedAt >= std::chrono::milliseconds(limitMs)) {
         if (!m_tooSlow.contains(job->word)) {
             qCDebug(ORTHEL_CORE_LOG) << "Not checked: too slow:" << job->word << "in" << speller->language();
         }
@@ -185,7 +197,7 @@ void SpellerGuard::Worker::suggestLater(const QString &word, const QObject *cont
         if (job->answered) {
             return;
         }
-        self->giveUp(job);
+        self->giveUp(job, suggestLimitMs);
         lock.unlock();
         job->callback(QStringList());
     });
@@ -237,7 +249,9 @@ void SpellerGuard::Worker::run()
         const JobPointer job = m_queue.front();
         m_queue.pop_front();
         job->started = true;
+        job->startedAt = std::chrono::steady_clock::now();
         m_running = true;
+        m_runningSince = job->startedAt;
         lock.unlock();
         answer(*job);
         lock.lock();

@@ -16,6 +16,48 @@ namespace
 // Latin word runs straight into katakana, nothing separates two words. Sentences
 // take every stretch, so they cover the text without gaps. Words of plain ASCII text
 // are found without a boundary finder.
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x85);
+}
+
+// @p text with every line break that does not end a paragraph turned into a space. Plain
+// text is wrapped by hand: a single line break inside a paragraph is a space for sentence
+// purposes, and only a blank line (two breaks with nothing but spaces between) ends it.
+// The Unicode sentence rules break at every line feed, which cut a hard-wrapped sentence
+// into fragments too short to tell their language. The length stays, and so the positions.
+QString joinWrappedLines(const QString &text)
+{
+    QString joined;
+    for (qsizetype i = 0; i < text.size();) {
+        if (!isLineBreak(text.at(i))) {
+            ++i;
+            continue;
+        }
+        // The run of line breaks and horizontal space from here.
+        qsizetype end = i;
+        int breaks = 0;
+        while (end < text.size() && (isLineBreak(text.at(end)) || text.at(end) == u' ' || text.at(end) == u'\t')) {
+            if (isLineBreak(text.at(end)) && !(text.at(end) == u'\n' && end > 0 && text.at(end - 1) == u'\r')) {
+                ++breaks;
+            }
+            ++end;
+        }
+        if (breaks == 1) {
+            if (joined.isNull()) {
+                joined = text;
+            }
+            for (qsizetype k = i; k < end; ++k) {
+                if (isLineBreak(text.at(k))) {
+                    joined[k] = u' ';
+                }
+            }
+        }
+        i = end;
+    }
+    return joined.isNull() ? text : joined;
+}
+
 TextSpans pieces(QTextBoundaryFinder::BoundaryType type, const QString &text)
 {
     TextSpans spans;
@@ -28,7 +70,8 @@ TextSpans pieces(QTextBoundaryFinder::BoundaryType type, const QString &text)
             return *std::move(words);
         }
     }
-    QTextBoundaryFinder finder(type, text);
+    const QString segmented = itemsOnly ? text : joinWrappedLines(text);
+    QTextBoundaryFinder finder(type, segmented);
     int position = 0;
     while (position < text.size()) {
         const bool opensPiece = !itemsOnly || finder.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem);

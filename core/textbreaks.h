@@ -20,7 +20,9 @@ class TextBreaksPrivate;
  */
 struct TextSpan
 {
+    /// Index of the span's first UTF-16 code unit in the text.
     int start = 0;
+    /// Number of code units of the span.
     int length = 0;
 
     friend constexpr bool operator==(const TextSpan &a, const TextSpan &b) noexcept

@@ -5,6 +5,7 @@
 #include "keyrules.h"
 #include "languagecache.h"
 #include "loader.h"
+#include "personalwords.h"
 #include "settingsimpl.h"
 #include "speller.h"
 
@@ -59,6 +60,18 @@ AsYouTypeController::AsYouTypeController(QSyntaxHighlighter *highlighter, Loggin
     });
     if (m_spellCheckerFound) {
         dictionaryBecameAvailable();
+    }
+    // Words the user accepted or excluded anywhere in the process (Ignore All in a dialog,
+    // Add to Dictionary in another window, the configuration), or in another process, and
+    // a new configuration change what is underlined here too.
+    const auto checkAgain = [this] {
+        if (m_spellCheckerFound) {
+            scheduleCompletePass(0);
+        }
+    };
+    QObject::connect(new PersonalWords(highlighter), &PersonalWords::changed, highlighter, checkAgain);
+    if (m_loader) {
+        QObject::connect(m_loader, &Loader::configurationChanged, highlighter, checkAgain);
     }
 }
 
@@ -441,7 +454,8 @@ void AsYouTypeController::contentsChanging(int pos, int charsAdded)
     const QTextDocument *document = m_highlighter->document();
     const int first = document->findBlock(pos).blockNumber();
     m_pass.documentChanged(*document, first);
-    if (!m_deferring && m_spellCheckerFound && document->findBlock(pos + charsAdded).blockNumber() - first > LargeChangeBlocks) {
+    const int last = document->findBlock(std::min(pos + charsAdded, document->characterCount() - 1)).blockNumber();
+    if (!m_deferring && m_spellCheckerFound && last - first > LargeChangeBlocks) {
         m_deferring = true;
         m_passAfterChange = true;
     }

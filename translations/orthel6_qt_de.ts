@@ -10,6 +10,17 @@
     </message>
 </context>
 <context>
+    <name>Orthel::ConfigWidget</name>
+    <message>
+        <source>Spelling</source>
+        <translation>Rechtschreibung</translation>
+    </message>
+    <message>
+        <source>Personal Words</source>
+        <translation>Eigene Wörter</translation>
+    </message>
+</context>
+<context>
     <name>Orthel::Dialog</name>
     <message>
         <source>Check Spelling</source>
@@ -170,6 +181,111 @@
         <source>%1 (%2)</source>
         <comment>dictionary name; %1 = language name, %2 = country name</comment>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Orthel::PersonalWordsWidget</name>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>Personal Words</source>
+        <translation>Eigene Wörter</translation>
+    </message>
+    <message>
+        <source>Words you added to the dictionary; every application that checks spelling with Orthel accepts them.</source>
+        <translation>Wörter, die Sie zum Wörterbuch hinzugefügt haben; jede Anwendung, die die Rechtschreibung mit Orthel prüft, nimmt sie an.</translation>
+    </message>
+    <message>
+        <source>Filter words</source>
+        <translation>Wörter filtern</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren …</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren …</translation>
+    </message>
+    <message>
+        <source>Excluded Words</source>
+        <translation>Ausgeschlossene Wörter</translation>
+    </message>
+    <message>
+        <source>Words always marked as misspelled, even where the dictionary knows them.</source>
+        <translation>Wörter, die immer als falsch geschrieben markiert werden, auch wenn das Wörterbuch sie kennt.</translation>
+    </message>
+    <message>
+        <source>A word never to accept</source>
+        <translation>Ein Wort, das nie gelten soll</translation>
+    </message>
+    <message>
+        <source>Exclu&amp;de</source>
+        <translation>&amp;Ausschließen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>Ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored as a word.</source>
+        <translation>„%1“ kann nicht als Wort gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Import Personal Words</source>
+        <comment>@title:window</comment>
+        <translation>Eigene Wörter importieren</translation>
+    </message>
+    <message>
+        <source>Word lists (*.txt *.dic);;All files (*)</source>
+        <translation>Wortlisten (*.txt *.dic);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export Personal Words</source>
+        <comment>@title:window</comment>
+        <translation>Eigene Wörter exportieren</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n word(s) added.</source>
+        <translation>
+            <numerusform>%n Wort hinzugefügt.</numerusform>
+            <numerusform>%n Wörter hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n word(s) already listed.</source>
+        <translation>
+            <numerusform>%n Wort war schon in der Liste.</numerusform>
+            <numerusform>%n Wörter waren schon in der Liste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped, as no word: line(s) %1.</source>
+        <translation>
+            <numerusform>Übersprungen, da kein Wort: Zeile %1.</numerusform>
+            <numerusform>Übersprungen, da kein Wort: Zeilen %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n word(s) written to %1.</source>
+        <translation>
+            <numerusform>%n Wort in %1 geschrieben.</numerusform>
+            <numerusform>%n Wörter in %1 geschrieben.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,17 @@
     </message>
 </context>
 <context>
+    <name>Orthel::ConfigWidget</name>
+    <message>
+        <source>Spelling</source>
+        <translation>Orthographe</translation>
+    </message>
+    <message>
+        <source>Personal Words</source>
+        <translation>Mots personnels</translation>
+    </message>
+</context>
+<context>
     <name>Orthel::Dialog</name>
     <message>
         <source>Check Spelling</source>
@@ -170,6 +181,111 @@
         <source>%1 (%2)</source>
         <comment>dictionary name; %1 = language name, %2 = country name</comment>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Orthel::PersonalWordsWidget</name>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Personal Words</source>
+        <translation>Mots personnels</translation>
+    </message>
+    <message>
+        <source>Words you added to the dictionary; every application that checks spelling with Orthel accepts them.</source>
+        <translation>Les mots que vous avez ajoutés au dictionnaire&#xa0;; toute application qui vérifie l’orthographe avec Orthel les accepte.</translation>
+    </message>
+    <message>
+        <source>Filter words</source>
+        <translation>Filtrer les mots</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xporter…</translation>
+    </message>
+    <message>
+        <source>Excluded Words</source>
+        <translation>Mots exclus</translation>
+    </message>
+    <message>
+        <source>Words always marked as misspelled, even where the dictionary knows them.</source>
+        <translation>Mots toujours signalés comme mal orthographiés, même si le dictionnaire les connaît.</translation>
+    </message>
+    <message>
+        <source>A word never to accept</source>
+        <translation>Un mot à ne jamais accepter</translation>
+    </message>
+    <message>
+        <source>Exclu&amp;de</source>
+        <translation>Excl&amp;ure</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>Reti&amp;rer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored as a word.</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être enregistré comme mot.</translation>
+    </message>
+    <message>
+        <source>Import Personal Words</source>
+        <comment>@title:window</comment>
+        <translation>Importer des mots personnels</translation>
+    </message>
+    <message>
+        <source>Word lists (*.txt *.dic);;All files (*)</source>
+        <translation>Listes de mots (*.txt *.dic);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export Personal Words</source>
+        <comment>@title:window</comment>
+        <translation>Exporter les mots personnels</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>Impossible de lire %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n word(s) added.</source>
+        <translation>
+            <numerusform>%n mot ajouté.</numerusform>
+            <numerusform>%n mots ajoutés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n word(s) already listed.</source>
+        <translation>
+            <numerusform>%n mot figurait déjà dans la liste.</numerusform>
+            <numerusform>%n mots figuraient déjà dans la liste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped, as no word: line(s) %1.</source>
+        <translation>
+            <numerusform>Ignorée, car ce n’est pas un mot&#xa0;: ligne %1.</numerusform>
+            <numerusform>Ignorées, car ce ne sont pas des mots&#xa0;: lignes %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Impossible d’écrire %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n word(s) written to %1.</source>
+        <translation>
+            <numerusform>%n mot écrit dans %1.</numerusform>
+            <numerusform>%n mots écrits dans %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

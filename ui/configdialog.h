@@ -31,6 +31,7 @@ class ORTHELUI_EXPORT ConfigDialog : public QDialog
 {
     Q_OBJECT
 public:
+    /// A dialog over the user's stored configuration, a child of @p parent.
     explicit ConfigDialog(QWidget *parent);
     ~ConfigDialog() override;
 
@@ -40,6 +41,7 @@ public:
     QString language() const;
 
 protected:
+    /// Translates the dialog's own texts again when the application's language changes.
     void changeEvent(QEvent *event) override;
 
 protected Q_SLOTS:

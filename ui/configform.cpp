@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "configform.h"
 
+#include "searchfolding.h"
+
 #include <QEvent>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace Orthel
 {
@@ -12,38 +16,28 @@ namespace
 // Beyond this many dictionaries people search for their language rather than scroll.
 constexpr int LanguagesWithoutFilter = 15;
 
-// @p text without case and accents, as a user types a name they look for.
-QString searchable(const QString &text)
-{
-    QString folded = text.normalized(QString::NormalizationForm_D).toCaseFolded();
-    folded.removeIf([](QChar c) {
-        return c.category() == QChar::Mark_NonSpacing;
-    });
-    return folded;
-}
-
-// Sets the form's texts again when the application's language changes (a catalog
-// was installed), as Qt sends every widget a LanguageChange event then.
+// Sets texts again when the application's language changes (a catalog was
+// installed), as Qt sends every widget a LanguageChange event then.
 class Retranslator : public QObject
 {
 public:
-    Retranslator(Ui::OrthelConfigUI *ui, QWidget *formWidget)
-        : QObject(formWidget)
-        , m_ui(ui)
+    Retranslator(QWidget *widget, std::function<void()> retranslate)
+        : QObject(widget)
+        , m_retranslate(std::move(retranslate))
     {
-        formWidget->installEventFilter(this);
+        widget->installEventFilter(this);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::LanguageChange) {
-            m_ui->retranslateUi(static_cast<QWidget *>(watched));
+            m_retranslate();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    Ui::OrthelConfigUI *const m_ui;
+    const std::function<void()> m_retranslate;
 };
 }
 
@@ -56,11 +50,28 @@ ConfigForm::ConfigForm(QWidget *owner)
     ui.setupUi(formWidget);
     // Styles that draw list views frameless inside group boxes keep a frame here.
     ui.languageList->setProperty("_zephon_force_frame", true);
-    new Retranslator(&ui, formWidget);
+    new Retranslator(formWidget, [this] {
+        ui.retranslateUi(formWidget);
+    });
     QObject::connect(ui.languageFilter, &QLineEdit::textChanged, formWidget, [this](const QString &text) {
         filterLanguages(text);
     });
     layout->addWidget(formWidget);
+}
+
+void ConfigForm::addPage(QWidget *page, const std::function<QString()> &formTitle, const std::function<QString()> &pageTitle)
+{
+    QLayout *layout = formWidget->parentWidget()->layout();
+    pages = new QTabWidget(formWidget->parentWidget());
+    pages->setObjectName(QStringLiteral("OrthelConfigPages"));
+    // The item that held the form is the caller's to delete.
+    delete layout->replaceWidget(formWidget, pages);
+    pages->addTab(formWidget, formTitle());
+    pages->addTab(page, pageTitle());
+    new Retranslator(pages, [this, formTitle, pageTitle] {
+        pages->setTabText(0, formTitle());
+        pages->setTabText(1, pageTitle());
+    });
 }
 
 void ConfigForm::fillLanguageList(const std::optional<QStringList> &preferred)
@@ -82,10 +93,9 @@ void ConfigForm::fillLanguageList(const std::optional<QStringList> &preferred)
 
 void ConfigForm::filterLanguages(const QString &text)
 {
-    const QString wanted = searchable(text.trimmed());
     for (int i = 0; i < ui.languageList->count(); ++i) {
         QListWidgetItem *item = ui.languageList->item(i);
-        const bool found = searchable(item->text()).contains(wanted) || item->data(Qt::UserRole).toString().contains(wanted, Qt::CaseInsensitive);
+        const bool found = matchesFilter(item->text(), text) || matchesFilter(item->data(Qt::UserRole).toString(), text);
         item->setHidden(!found);
     }
 }

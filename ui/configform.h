@@ -7,7 +7,9 @@
 #include "ui_configui.h"
 
 #include <QStringList>
+#include <QTabWidget>
 
+#include <functional>
 #include <optional>
 
 namespace Orthel
@@ -63,9 +65,16 @@ public:
         }
     }
 
+    // Shows the form as the first of the owner's pages, titled @p formTitle, and
+    // @p page as the next, titled @p pageTitle; the titles are asked for again when
+    // the application's language changes.
+    void addPage(QWidget *page, const std::function<QString()> &formTitle, const std::function<QString()> &pageTitle);
+
     Ui::OrthelConfigUI ui;
     // The container the form is built into, a child of the owner.
     QWidget *formWidget = nullptr;
+    // The owner's pages, once addPage() made them.
+    QTabWidget *pages = nullptr;
 };
 }
 

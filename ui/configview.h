@@ -33,15 +33,21 @@ class ConfigViewPrivate;
 class ORTHELUI_EXPORT ConfigView : public QWidget
 {
     Q_OBJECT
+    /// The code of the language chosen in the combo box.
     Q_PROPERTY(QString language READ language WRITE setLanguage)
+    /// The ignored words shown.
     Q_PROPERTY(QStringList ignoreList READ ignoreList WRITE setIgnoreList)
+    /// The codes of the checked languages.
     Q_PROPERTY(QStringList preferredLanguages READ preferredLanguages WRITE setPreferredLanguages)
+    /// Whether the switch for checking as you type is shown.
     Q_PROPERTY(bool backgroundCheckingButtonShown READ backgroundCheckingButtonShown WRITE setBackgroundCheckingButtonShown)
+    /// Whether the notice that no backend is installed is shown.
     Q_PROPERTY(bool showNoBackendFound READ noBackendFoundVisible WRITE setNoBackendFoundVisible)
     /// Whether the switch to check against all of the user's languages is checked. \since 0.2
     Q_PROPERTY(bool checkAllLanguages READ checkAllLanguages WRITE setCheckAllLanguages)
 
 public:
+    /// An empty view, a child of @p parent.
     explicit ConfigView(QWidget *parent = nullptr);
     ~ConfigView() override;
 
@@ -55,12 +61,15 @@ public:
     QString language() const;
     /// The ignored words, sorted as setIgnoreList() left them, words added later at the end.
     QStringList ignoreList() const;
+    /// Whether the switch to check against all of the user's languages is checked.
     bool checkAllLanguages() const;
     /// Sets the switch from code, which emits no configChanged() (only the user's clicks do).
     void setCheckAllLanguages(bool checkAll);
 
 public Q_SLOTS:
+    /// Shows (@p show true) or hides the notice that no backend is installed.
     void setNoBackendFoundVisible(bool show);
+    /// Shows or hides the switch for checking as you type.
     void setBackgroundCheckingButtonShown(bool);
     /**
      * Checks exactly the languages whose codes are listed (case-sensitive) and

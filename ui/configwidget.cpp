@@ -3,6 +3,7 @@
 #include "configwidget.h"
 
 #include "configform.h"
+#include "personalwordswidget.h"
 #include "settings.h"
 
 #include <QMap>
@@ -117,6 +118,14 @@ ConfigWidget::ConfigWidget(QWidget *parent)
     d->showSortedIgnoreList();
     ui.vcfg_backgroundCheckerEnabled->setChecked(settings->backgroundCheckerEnabled());
     ui.vcfg_backgroundCheckerEnabled->hide();
+    d->form.addPage(
+        new PersonalWordsWidget(this),
+        [] {
+            return ConfigWidget::tr("Spelling");
+        },
+        [] {
+            return ConfigWidget::tr("Personal Words");
+        });
 
     // Everything above is in place before these connections, so building emits nothing.
     connect(ui.addButton, &QPushButton::clicked, this, &ConfigWidget::slotIgnoreWordAdded);

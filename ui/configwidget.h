@@ -31,6 +31,7 @@ class ORTHELUI_EXPORT ConfigWidget : public QWidget
 {
     Q_OBJECT
 public:
+    /// A form over the user's stored configuration, a child of @p parent.
     explicit ConfigWidget(QWidget *parent);
     ~ConfigWidget() override;
 
@@ -60,7 +61,9 @@ public Q_SLOTS:
     void slotDefault();
 
 protected Q_SLOTS:
+    /// Removes the ignored words selected in the list from the ignore list being edited.
     void slotIgnoreWordRemoved();
+    /// Adds the word typed in the line edit to the ignore list being edited.
     void slotIgnoreWordAdded();
 
 private Q_SLOTS:

@@ -8,7 +8,9 @@
 #include "speller.h"
 
 #include <QKeyEvent>
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -16,6 +18,12 @@
 
 namespace Orthel
 {
+namespace
+{
+// How far the search for the shown blocks walks from the caret in each direction.
+constexpr int MaxVisibleBlocks = 200;
+}
+
 class HighlighterPrivate : public AsYouTypeController
 {
 public:
@@ -42,10 +50,26 @@ public:
     std::pair<int, int> visibleBlocks() const override
     {
         const QRect shown = scrollArea->viewport()->rect();
-        const auto blockAt = [this](const QPoint &point) {
-            return (richEdit ? richEdit->cursorForPosition(point) : plainEdit->cursorForPosition(point)).blockNumber();
-        };
-        return {blockAt(shown.topLeft()), blockAt(shown.bottomRight())};
+        if (plainEdit) {
+            // A plain edit finds the position from its first visible block on.
+            return {plainEdit->cursorForPosition(shown.topLeft()).blockNumber(), plainEdit->cursorForPosition(shown.bottomRight()).blockNumber()};
+        }
+        // QTextEdit's hit test walks every block before the point and lays them out first,
+        // which costs seconds in a long document just opened. The blocks around the caret
+        // are laid out and, as a rule, shown: the walk goes from there.
+        const QTextDocument *document = richEdit->document();
+        const QAbstractTextDocumentLayout *layout = document->documentLayout();
+        const int top = richEdit->verticalScrollBar()->value();
+        const int bottom = top + shown.height();
+        QTextBlock first = richEdit->textCursor().block();
+        QTextBlock last = first;
+        for (int steps = 0; steps < MaxVisibleBlocks && first.previous().isValid() && layout->blockBoundingRect(first).top() > top; ++steps) {
+            first = first.previous();
+        }
+        for (int steps = 0; steps < MaxVisibleBlocks && last.next().isValid() && layout->blockBoundingRect(last.next()).top() < bottom; ++steps) {
+            last = last.next();
+        }
+        return {first.blockNumber(), last.blockNumber()};
     }
 
     void announce(Announcement announcement) override

@@ -167,6 +167,7 @@ public Q_SLOTS:
     void slotRehighlight();
 
 protected:
+    /// Checks the words of the paragraph @p text and formats the misspelled ones.
     void highlightBlock(const QString &text) override;
 
     /// Formats the @p count characters at @p start of the current paragraph as misspelled.

@@ -6,11 +6,14 @@
 #include "suggestionmenu.h"
 
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <memory>
 
 namespace Orthel
 {
@@ -125,9 +128,14 @@ void SpellCheckDecoratorPrivate::execSuggestionMenu(const QPoint &globalPos, con
 {
     QTextCursor cursor = textCursor();
     SuggestionMenu menu(word, highlighter->suggestionsForWord(word, cursor, 10));
+    // The edit's own entries (Undo, Cut, Copy, Paste, Select All...) follow the spelling
+    // ones; their actions belong to the standard menu, which lives as long as this one.
+    const std::unique_ptr<QMenu> standard(richEdit ? richEdit->createStandardContextMenu() : plainEdit->createStandardContextMenu());
+    menu.addSeparator();
+    menu.addActions(standard->actions());
     const QAction *chosen = menu.exec(globalPos);
     // The menu runs an event loop: the edit or the highlighter may be gone by now.
-    if (!chosen || !edit() || !highlighter) {
+    if (!chosen || !edit() || !highlighter || standard->actions().contains(const_cast<QAction *>(chosen))) {
         return;
     }
     if (chosen == menu.ignoreAction()) {

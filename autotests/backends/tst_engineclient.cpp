@@ -13,7 +13,9 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 
 #include <memory>
@@ -35,6 +37,9 @@ protected:
     {
         if (word == "throw") {
             throw std::runtime_error("check failed");
+        }
+        if (word == "slow") {
+            QThread::msleep(1500);
         }
         return word == "good";
     }
@@ -156,6 +161,31 @@ private Q_SLOTS:
         // Released with its last speller, and loaded again when asked for.
         QVERIFY(speller(client, "xx_ALIAS"));
         QCOMPARE(client.loads, 2);
+    }
+
+    // An engine held by a word that costs it seconds: the other callers do not wait for it
+    // beyond the limit, and the words it answered before need no engine.
+    void engineHeldByAWordHoldsNoOtherCaller()
+    {
+        FakeClient client;
+        const auto checker = speller(client, "xx_OK");
+        QVERIFY(checker->isCorrect(QStringLiteral("good")));
+        std::unique_ptr<QThread> holder(QThread::create([&checker] {
+            checker->isCorrect(QStringLiteral("slow"));
+        }));
+        holder->start();
+        QThread::msleep(200);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(checker->isCorrect(QStringLiteral("good")));
+        QVERIFY2(clock.elapsed() < 50, qPrintable(QString::number(clock.elapsed())));
+        // Unknown, and the engine busy past the limit: not flagged, at once.
+        QVERIFY(checker->isCorrect(QStringLiteral("unknown")));
+        QVERIFY(checker->suggest(QStringLiteral("unknown")).isEmpty());
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(holder->wait(10000));
+        // Not remembered: asked again once the engine is free.
+        QVERIFY(!checker->isCorrect(QStringLiteral("unknown")));
     }
 
 private:

@@ -66,7 +66,10 @@ private Q_SLOTS:
         QTest::newRow("German by trigrams") << 5 << QStringLiteral("Gestern Abend haben wir mit den Nachbarn über die neue Schule gesprochen.")
                                             << QStringLiteral("de_DE");
         QTest::newRow("bare code answered under its own name")
-            << 5 << QStringLiteral("Ieri sera abbiamo parlato con i vicini della nuova scuola del paese.") << QStringLiteral("it");
+            << 5
+            << QStringLiteral("Ieri sera abbiamo parlato a lungo con i nostri vicini della nuova scuola che apriranno nel centro del paese, e tutti erano "
+                              "molto contenti della notizia.")
+            << QStringLiteral("it");
         QTest::newRow("Cyrillic ranks the one modelled language")
             << 5 << QStringLiteral("Вчера вечером мы говорили с соседями о новой школе.") << QStringLiteral("ru_RU");
         QTest::newRow("initial limits leave the language without a model")

@@ -109,6 +109,7 @@ private Q_SLOTS:
             QStringLiteral("preferredLanguages rw preferredLanguagesChanged"),
             QStringLiteral("defaultLanguage rw defaultLanguageChanged"),
             QStringLiteral("dictionaryModel r constant"),
+            QStringLiteral("personalWords r constant"),
             QStringLiteral("modified r modifiedChanged"),
         };
         QCOMPARE(properties, expectedProperties);

@@ -144,6 +144,17 @@ void TextBreaksTest::sentences_data()
     QTest::newRow("spaces and punctuation only") << QStringLiteral("  ,;: -- ") << QStringLiteral("0+9");
     QTest::newRow("question and exclamation") << QStringLiteral("Why? Because!  Fine.") << QStringLiteral("0+5 5+10 15+5");
     QTest::newRow("outside the BMP counts 2") << QStringLiteral("\U0001F600 a. B.") << QStringLiteral("0+6 6+2");
+    // Hard-wrapped plain text: one line break inside a paragraph is a space, a blank line
+    // (spaces between the breaks too) ends the paragraph and with it the sentence.
+    QTest::newRow("wrapped sentence is one") << QStringLiteral("Der folgende Absatz\nist auf Deutsch.") << QStringLiteral("0+36");
+    QTest::newRow("wrapped with CR LF") << QStringLiteral("Der folgende\r\nAbsatz.") << QStringLiteral("0+21");
+    QTest::newRow("wrapped with spaces around the break") << QStringLiteral("Der folgende \n  Absatz.") << QStringLiteral("0+23");
+    QTest::newRow("wrapped after a full stop") << QStringLiteral("One.\nTwo.") << QStringLiteral("0+5 5+4");
+    QTest::newRow("blank line ends the paragraph") << QStringLiteral("Heading\n\nBody text.") << QStringLiteral("0+8 8+1 9+10");
+    QTest::newRow("blank line of spaces ends it") << QStringLiteral("Heading\n \t\nBody.") << QStringLiteral("0+8 8+3 11+5");
+    QTest::newRow("blank CR LF line ends it") << QStringLiteral("Heading\r\n\r\nBody.") << QStringLiteral("0+9 9+2 11+5");
+    QTest::newRow("line separator inside a paragraph") << QStringLiteral("Der folgende\u2028Absatz.") << QStringLiteral("0+20");
+    QTest::newRow("paragraph separator ends it") << QStringLiteral("Heading\u2029Body.") << QStringLiteral("0+8 8+5");
 }
 
 void TextBreaksTest::sentences()

@@ -389,7 +389,7 @@ private Q_SLOTS:
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         Orthel::loadTrigramModels({});
         const TrigramModels &models = Orthel::trigramModels();
-        QVERIFY(models.size() > 300);
+        QVERIFY(models.size() > 200);
         for (auto it = models.cbegin(); it != models.cend(); ++it) {
             QList<int> ranks = it->values();
             std::sort(ranks.begin(), ranks.end());
@@ -403,8 +403,9 @@ private Q_SLOTS:
         }
     }
 
-    // The locale of every dictionary name of Debian's Hunspell packages has a model, where
-    // the UDHR has the language and Qt a locale for it (not so for an, Aragonese, and gug, Guarani).
+    // The language and script of every dictionary name of Debian's Hunspell packages has a
+    // model ("de_Latn", stored once per language), where the UDHR or the catalogs have the
+    // language and Qt a locale for it (not so for an, Aragonese, and gug, Guarani).
     void shippedModels_coverDebianDictionaries()
     {
         const char *const dictionaries[] = {"af_ZA", "ar", "be_BY", "bg_BG", "bn_BD", "bo_CN", "br_FR", "bs_BA", "ca_ES", "cs_CZ", "da_DK", "de_AT", "de_CH",
@@ -415,7 +416,8 @@ private Q_SLOTS:
         Orthel::loadTrigramModels({});
         QStringList missing;
         for (const char *dictionary : dictionaries) {
-            const QString locale = QLocale(QString::fromLatin1(dictionary)).name();
+            const QLocale parsed(QString::fromLatin1(dictionary));
+            const QString locale = QLocale::languageToCode(parsed.language()) + QLatin1Char('_') + QLocale::scriptToCode(parsed.script());
             if (!Orthel::trigramModels().contains(locale)) {
                 missing.append(QString::fromLatin1(dictionary) + QLatin1String(" as ") + locale);
             }

@@ -46,13 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FUZZ_CHECK(!options->inputs.isEmpty());
     FUZZ_CHECK(options->suggestions >= 0);
+    FUZZ_CHECK(!options->language.isEmpty() || options->otherLanguages.isEmpty());
+    FUZZ_CHECK(!options->otherLanguages.contains(options->language));
     for (const QString &input : options->inputs) {
         FUZZ_CHECK(input == QLatin1String("-") || arguments.contains(input));
     }
     // The same command line gives the same options.
     const std::optional<CheckOptions> again = CheckOptions::parse(arguments, &error);
     FUZZ_CHECK(again && again->mode == options->mode && again->inputs == options->inputs && again->language == options->language
-        && again->backend == options->backend && again->detect == options->detect && again->suggestions == options->suggestions
-        && again->json == options->json);
+        && again->otherLanguages == options->otherLanguages && again->backend == options->backend && again->detect == options->detect
+        && again->suggestions == options->suggestions && again->json == options->json);
     return 0;
 }

@@ -3,8 +3,8 @@
 
 // orthel-check's input decoding: arbitrary bytes as a file, delivered in reads of an
 // arbitrary size (as a pipe or a slow device does), so that blocks end anywhere. How
-// inputs of megabytes are cut into pieces is left to the tool's tests: at fuzzing speed
-// a megabyte per input would leave little time for anything else.
+// inputs larger than a piece are cut is left to the tool's tests: at fuzzing speed
+// such inputs would leave little time for anything else.
 
 #include "fuzzinput.h"
 
@@ -78,7 +78,7 @@ Decoded readAll(const QByteArray &bytes, qint64 chunk)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzInput input(data, size);
-    // Every read allocates a block of a megabyte, which is slow under the sanitizers, so
+    // Every read allocates a block of 64 KiB, which is slow under the sanitizers, so
     // reads are not too small: up to 512 bytes still end inside every kind of sequence.
     const qint64 chunk = 1 + input.word() % 512;
     const QByteArray bytes = input.rest();

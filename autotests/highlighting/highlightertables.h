@@ -5,6 +5,7 @@
 
 #include "abstracttokenizer.h"
 #include "languagecache.h"
+#include "personalwords.h"
 #include "loader.h"
 #include "sentencetokenizer.h"
 #include "settingsimpl.h"
@@ -399,6 +400,27 @@ inline void allLanguagesAcceptWhatAnyAccepts(Fixture &fixture, bool checkAll)
     QCOMPARE(subject->underlined(), expected);
 }
 
+// A word the user accepts anywhere in the process (Ignore All in the dialog, Add to
+// Dictionary in another window, the configuration's word lists) has every highlighter
+// check its document again, without an edit there. (The test backends keep words of their
+// own, so what is observed is the pass, not the underline going.)
+inline void acceptedWordChecksEveryHighlighterAgain(Fixture &fixture, bool personal)
+{
+    const auto first = fixture.open(QStringLiteral("Hello zorbled."));
+    const auto second = fixture.open(QStringLiteral("The zorbled cat.\nHello wrold."));
+    first->settle();
+    second->settle();
+    first->takeHighlighted();
+    second->takeHighlighted();
+
+    Orthel::PersonalWords words;
+    const QString word = personal ? QStringLiteral("qwixotic") : QStringLiteral("zorbled");
+    QVERIFY(personal ? words.addWord(QStringLiteral("en_GB"), word) : words.addSessionWord(QStringLiteral("en_GB"), word));
+    runUntilIdle(second->highlighter());
+    QCOMPARE(first->takeHighlighted(), (QList<int>{0}));
+    QCOMPARE(second->takeHighlighted(), (QList<int>{0, 1}));
+}
+
 // One scenario, run with the flag of its row.
 struct Row
 {
@@ -431,6 +453,8 @@ inline const Rows &asYouType()
         {"word being typed: checked once the caret leaves by a key", typedWordCheckedOnLeaving, false},
         {"word being typed: checked once the caret leaves by a click", typedWordCheckedOnLeaving, true},
         {"word being typed: checked once a space ends it", typedWordCheckedAfterSpace, false},
+        {"session word accepted anywhere: every highlighter checks again", acceptedWordChecksEveryHighlighterAgain, false},
+        {"personal word added anywhere: every highlighter checks again", acceptedWordChecksEveryHighlighterAgain, true},
         {"all languages on: a word of the second language is not underlined", allLanguagesAcceptWhatAnyAccepts, true},
         {"all languages off: a word of the second language is underlined", allLanguagesAcceptWhatAnyAccepts, false},
     };

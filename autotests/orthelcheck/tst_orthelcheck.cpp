@@ -69,6 +69,19 @@ private Q_SLOTS:
         QTest::newRow("detection") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US"), QStringLiteral("--detect")}
                                    << QByteArray("the kat sat on a mat. Das Haus ist gros und alt. And the cat sat on teh mat.\n")
                                    << QByteArrayList{"<stdin>:1:5: kat", "<stdin>:1:36: gros", "<stdin>:1:69: teh"} << 1;
+        // Several languages: a word is wrong only when none of them accepts it.
+        const QByteArray mixed("the kat sat on a mat und Haus ist gros. Das Haus ist alt, And the cat.\n");
+        QTest::newRow("two languages, either accepts")
+            << QStringList{QStringLiteral("-l"), QStringLiteral("en_US,de_DE")} << mixed << QByteArrayList{"<stdin>:1:5: kat", "<stdin>:1:35: gros"} << 1;
+        QTest::newRow("the same text, one language") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US")} << mixed
+                                                     << QByteArrayList{"<stdin>:1:5: kat", "<stdin>:1:22: und", "<stdin>:1:26: Haus", "<stdin>:1:31: ist",
+                                                            "<stdin>:1:35: gros", "<stdin>:1:41: Das", "<stdin>:1:45: Haus", "<stdin>:1:50: ist",
+                                                            "<stdin>:1:54: alt"}
+                                                     << 1;
+        QTest::newRow("two languages, the second first")
+            << QStringList{QStringLiteral("--language=de_DE, en_US")} << mixed << QByteArrayList{"<stdin>:1:5: kat", "<stdin>:1:35: gros"} << 1;
+        QTest::newRow("two languages and detection") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US,de_DE"), QStringLiteral("--detect")} << mixed
+                                                     << QByteArrayList{"<stdin>:1:5: kat", "<stdin>:1:35: gros"} << 1;
         // The named backend lacks English: the English sentence goes to another backend, silently.
         QTest::newRow("backend that lacks a detected language")
             << QStringList{QStringLiteral("--backend"), QStringLiteral("German"), QStringLiteral("-l"), QStringLiteral("de_DE"), QStringLiteral("--detect")}
@@ -140,6 +153,26 @@ private Q_SLOTS:
         QCOMPARE(objects.at(2).value(QLatin1String("offset")).toInt(), 14);
     }
 
+    // With several languages each misspelling lists the languages it was checked against,
+    // the sentence's first, and takes suggestions from all of them.
+    void json_languagesTried()
+    {
+        const OrthelCheckRun run = runTool(
+            {QStringLiteral("--json"), QStringLiteral("--suggest=2"), QStringLiteral("-l"), QStringLiteral("de_DE,en_US"), QStringLiteral("--detect")},
+            QByteArray("the kat sat on a mat. Das Haus ist gros und alt.\n"));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out.size(), 2);
+        const QJsonObject english = QJsonDocument::fromJson(run.out.at(0)).object();
+        QCOMPARE(english.value(QLatin1String("word")).toString(), QStringLiteral("kat"));
+        QCOMPARE(english.value(QLatin1String("language")).toString(), QStringLiteral("en_US"));
+        QCOMPARE(english.value(QLatin1String("languages")).toArray(), (QJsonArray{QStringLiteral("en_US"), QStringLiteral("de_DE")}));
+        QCOMPARE(english.value(QLatin1String("suggestions")).toArray(), (QJsonArray{QStringLiteral("cat"), QStringLiteral("kit")}));
+        const QJsonObject german = QJsonDocument::fromJson(run.out.at(1)).object();
+        QCOMPARE(german.value(QLatin1String("word")).toString(), QStringLiteral("gros"));
+        QCOMPARE(german.value(QLatin1String("language")).toString(), QStringLiteral("de_DE"));
+        QCOMPARE(german.value(QLatin1String("languages")).toArray(), (QJsonArray{QStringLiteral("de_DE"), QStringLiteral("en_US")}));
+    }
+
     void json_fileNameEscaped()
     {
         QTemporaryDir dir;
@@ -167,6 +200,9 @@ private Q_SLOTS:
                                                    << "orthel-check: " + name(missing) + ": No such file or directory" << 3;
         QTest::newRow("directory") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US"), QStringLiteral(ORTHEL_BINARY_DIR)}
                                    << QByteArray("orthel-check: " ORTHEL_BINARY_DIR ": is a directory") << 0;
+        QTest::newRow("second language nobody serves")
+            << QStringList{QStringLiteral("-l"), QStringLiteral("en_US,xx_XX"), fixture("clean.txt")}
+            << QByteArray("orthel-check: no dictionary for the language \"xx_XX\" (--list shows the installed ones)") << 0;
         QTest::newRow("language nobody serves") << QStringList{QStringLiteral("-l"), QStringLiteral("xx_XX"), fixture("clean.txt")}
                                                 << QByteArray("orthel-check: no dictionary for the language \"xx_XX\" (--list shows the installed ones)") << 0;
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << QByteArray("orthel-check: Unknown option 'frobnicate'. (see --help)")
@@ -230,6 +266,7 @@ private Q_SLOTS:
         QTest::newRow("JSON and suggestions") << QStringList{
             QStringLiteral("-l"), QStringLiteral("en_US"), QStringLiteral("--json"), QStringLiteral("--suggest")};
         QTest::newRow("detection") << QStringList{QStringLiteral("--detect")};
+        QTest::newRow("two languages") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US,de_DE"), QStringLiteral("--json")};
     }
 
     void jobs_sameReportAsOneAtATime()

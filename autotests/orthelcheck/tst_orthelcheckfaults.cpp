@@ -223,9 +223,9 @@ void OrthelCheckFaultsTest::guess_hugeLineInLittleMemory()
     QCOMPARE(run.out, (QByteArrayList{"en_US", "de_DE"}));
     rusage usage{};
     QCOMPARE(getrusage(RUSAGE_CHILDREN, &usage), 0);
-    const long peakMegabytes = usage.ru_maxrss / 1024;
 #ifndef __SANITIZE_ADDRESS__
     // AddressSanitizer's quarantine and shadow say nothing about the tool.
+    const long peakMegabytes = usage.ru_maxrss / 1024;
     QVERIFY2(peakMegabytes < 200, QByteArray::number(qlonglong(peakMegabytes)).constData());
 #endif
 }

@@ -127,6 +127,30 @@ private Q_SLOTS:
         QCOMPARE(root->property("announced").toInt(), 2);
     }
 
+    // The personal words reach QML as a model of Settings, with the functions that change them.
+    void settingsPersonalWordsInQml()
+    {
+        const std::unique_ptr<QObject> root = createFromQml(*m_engine,
+            "import QtQuick\n"
+            "import org.nuvo.orthel\n"
+            "Settings {\n"
+            "    property var words: personalWords\n"
+            "    property int rows: personalWords.count\n"
+            "    Component.onCompleted: {\n"
+            "        personalWords.language = \"xq_QML\"\n"
+            "        personalWords.addWord(\"orthelqmlword\")\n"
+            "        personalWords.addWord(\"orthelqmlother\")\n"
+            "        personalWords.removeWord(\"orthelqmlother\")\n"
+            "    }\n"
+            "}\n");
+        QVERIFY(root);
+        auto *model = root->property("words").value<QAbstractItemModel *>();
+        QVERIFY(model);
+        QCOMPARE(root->property("rows").toInt(), 1);
+        QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("orthelqmlword"));
+        QCOMPARE(model->roleNames().value(Qt::UserRole + 1), QByteArray("word"));
+    }
+
     void embeddedQmldirIsExact()
     {
         QCOMPARE(readFile(QStringLiteral(":/qt/qml/org/nuvo/orthel/qmldir")), expectedQmldir);

@@ -72,13 +72,24 @@ bool isProse(const QString &text)
 }
 }
 
-QStringList GettextCorpus::messages(const QString &catalogLanguage, bool originals)
+bool GettextCorpus::isTrainingCatalog(const QString &fileName)
+{
+    // FNV-1a over the name's UTF-16 code units: the same split on every machine and Qt version.
+    quint32 hash = 2166136261u;
+    for (const QChar c : fileName) {
+        hash = (hash ^ c.unicode()) * 16777619u;
+    }
+    return hash % 2 == 0;
+}
+
+QStringList GettextCorpus::messages(const QString &catalogLanguage, bool originals, Part part)
 {
     const QDir dir(QStringLiteral("/usr/share/locale/%1/LC_MESSAGES").arg(catalogLanguage));
     QStringList all;
     QSet<QString> seen;
     for (const QString &name : dir.entryList({QStringLiteral("*.mo")}, QDir::Files, QDir::Name)) {
-        if (name.startsWith(QLatin1String("iso_")) || name.startsWith(QLatin1String("xkeyboard-config"))) {
+        if (name.startsWith(QLatin1String("iso_")) || name.startsWith(QLatin1String("xkeyboard-config"))
+            || isTrainingCatalog(name) != (part == Part::Training)) {
             continue;
         }
         const QStringList texts = readCatalog(dir.filePath(name), originals);

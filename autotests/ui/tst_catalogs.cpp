@@ -23,7 +23,8 @@ namespace
 {
 struct Message
 {
-    QString translation;
+    // One text, or one for each plural form; an empty one is missing.
+    QStringList forms;
     // "unfinished", "vanished" or "obsolete"; empty for a finished translation.
     QString type;
 };
@@ -45,6 +46,8 @@ Catalog readCatalog(const QString &path)
     QString context;
     QString source;
     QString comment;
+    QString text;
+    bool inTranslation = false;
     Message message;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -62,7 +65,18 @@ Catalog readCatalog(const QString &path)
                 comment = xml.readElementText();
             } else if (name == QLatin1String("translation")) {
                 message.type = xml.attributes().value(QLatin1String("type")).toString();
-                message.translation = xml.readElementText();
+                inTranslation = true;
+                text.clear();
+            } else if (name == QLatin1String("numerusform")) {
+                message.forms << xml.readElementText();
+            }
+        } else if (xml.isCharacters() && inTranslation) {
+            text += xml.text();
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("translation")) {
+            inTranslation = false;
+            // A translation without plural forms is its own text.
+            if (message.forms.isEmpty()) {
+                message.forms << text;
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
             catalog.insert(context + KeySeparator + source + KeySeparator + comment, message);
@@ -76,7 +90,7 @@ Catalog readCatalog(const QString &path)
 
 QSet<QString> placeholders(const QString &text)
 {
-    static const QRegularExpression placeholder(QStringLiteral("%\\d+"));
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d+|n)"));
     QSet<QString> found;
     for (const QRegularExpressionMatch &match : placeholder.globalMatch(text)) {
         found.insert(match.captured());
@@ -208,10 +222,14 @@ private Q_SLOTS:
             const auto found = catalog.constFind(it.key());
             if (found == catalog.cend()) {
                 missing << it.key();
-            } else if (!found->type.isEmpty() || found->translation.isEmpty()) {
+            } else if (!found->type.isEmpty() || found->forms.isEmpty() || found->forms.contains(QString())) {
                 untranslated << it.key();
-            } else if (placeholders(found->translation) != placeholders(source) || mnemonics(found->translation) != mnemonics(source)) {
-                mismatched << it.key() + QLatin1String(" -> ") + found->translation;
+            } else {
+                for (const QString &form : found->forms) {
+                    if (placeholders(form) != placeholders(source) || mnemonics(form) != mnemonics(source)) {
+                        mismatched << it.key() + QLatin1String(" -> ") + form;
+                    }
+                }
             }
         }
         QStringList stale;

@@ -10,6 +10,8 @@
 #include "test-config.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <private/qlocale_p.h>
@@ -31,6 +33,16 @@ class ConfigTranslationTest : public QObject
         if (differsFromEnglish) {
             QCOMPARE_NE(translated, text);
         }
+    }
+
+    QStringList pageTitles() const
+    {
+        const auto *pages = m_dialog->findChild<QTabWidget *>(QStringLiteral("OrthelConfigPages"));
+        QStringList titles;
+        for (int i = 0; pages && i < pages->count(); ++i) {
+            titles << pages->tabText(i);
+        }
+        return titles;
     }
 
 private Q_SLOTS:
@@ -60,6 +72,8 @@ private Q_SLOTS:
     {
         QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Einstellungen der Rechtschreibprüfung"));
         QCOMPARE(m_dialog->findChild<QWidget *>(QStringLiteral("groupBox1"))->property("title").toString(), QStringLiteral("Bevorzugte Sprachen"));
+        QCOMPARE(pageTitles(), (QStringList{QStringLiteral("Rechtschreibung"), QStringLiteral("Eigene Wörter")}));
+        QCOMPARE(m_dialog->findChild<QPushButton *>(QStringLiteral("m_importBtn"))->text(), QStringLiteral("&Importieren …"));
     }
 
     // The desktop's language changes: the loader installs the French catalog, and the
@@ -79,6 +93,8 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Configuration de la vérification orthographique"));
         QCOMPARE(m_dialog->findChild<QWidget *>(QStringLiteral("groupBox1"))->property("title").toString(), QStringLiteral("Langues préférées"));
+        QCOMPARE(pageTitles(), (QStringList{QStringLiteral("Orthographe"), QStringLiteral("Mots personnels")}));
+        QCOMPARE(m_dialog->findChild<QPushButton *>(QStringLiteral("m_importBtn"))->text(), QStringLiteral("&Importer…"));
     }
 
     void french_data()

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <memory>
+
 using namespace Orthel;
 using namespace Highlighting;
 
@@ -153,6 +155,13 @@ private Q_SLOTS:
         }
         const ContextMenu result = rightClick(decorator, &edit, clickAt);
         QCOMPARE(result.handled, handled);
+        if (handled) {
+            // After the spelling entries, a separator and the edit's own menu for the word.
+            const std::unique_ptr<QMenu> standard(edit.createStandardContextMenu());
+            const QString standardEntries = entries(standard.get()).join(QLatin1Char('|'));
+            QVERIFY2(standardEntries.contains(QLatin1String("Undo")) && standardEntries.contains(QLatin1String("Select All")), qPrintable(standardEntries));
+            menu << QStringLiteral("--") << entries(standard.get());
+        }
         QCOMPARE(result.entries, menu);
         QCOMPARE(caret(edit.textCursor()), caretAfter);
         QCOMPARE(edit.toPlainText(), QStringLiteral("Hello wrold xyzzy here."));
@@ -211,6 +220,25 @@ private Q_SLOTS:
         QVERIFY(rightClick(decorator, &edit, 7, choice).handled);
         QVERIFY(underlined(edit.document()).isEmpty());
         QVERIFY(!decorator->highlighter()->isWordMisspelled(word));
+    }
+
+    // The edit's own entries act on the edit, as in its standard menu.
+    void standardEntry_actsOnTheEdit()
+    {
+        QPlainTextEdit edit;
+        edit.setPlainText(QStringLiteral("Hello wrold."));
+        auto *decorator = new SpellCheckDecorator(&edit);
+        showAndSettle(&edit, decorator);
+        const std::unique_ptr<QMenu> standard(edit.createStandardContextMenu());
+        const QList<QAction *> actions = standard->actions();
+        const auto selectAll = std::find_if(actions.cbegin(), actions.cend(), [](const QAction *action) {
+            return action->text().startsWith(QLatin1String("Select All"));
+        });
+        QVERIFY(selectAll != actions.cend());
+        QVERIFY(rightClick(decorator, &edit, 8, (*selectAll)->text()).handled);
+        QCOMPARE(caret(edit.textCursor()), QStringLiteral("0-12"));
+        QCOMPARE(edit.toPlainText(), QStringLiteral("Hello wrold."));
+        QCOMPARE(underlined(edit.document()).size(), 1);
     }
 
     void setHighlighter_usedForTheMenu()

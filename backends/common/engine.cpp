@@ -47,15 +47,20 @@ void Engine::reportFault(const char *what, const char *reason)
 
 bool Engine::lockEngine(int limitMs)
 {
-    if (m_engineMutex.tryLock()) {
-        return true;
+    // Gives up only on an engine that has been at one word for the limit: callers that
+    // merely queue behind others (several threads checking at once) wait their turn, so
+    // that the answers do not depend on how the threads are scheduled.
+    while (!m_engineMutex.tryLock()) {
+        const qint64 since = m_busySinceMs.load(std::memory_order_acquire);
+        const qint64 busyFor = since == 0 ? 0 : QDeadlineTimer::current().deadline() - since;
+        if (busyFor >= limitMs) {
+            return false;
+        }
+        if (m_engineMutex.tryLock(int(limitMs - busyFor))) {
+            return true;
+        }
     }
-    const qint64 since = m_busySinceMs.load(std::memory_order_acquire);
-    const qint64 busyFor = since == 0 ? 0 : QDeadlineTimer::current().deadline() - since;
-    if (busyFor >= limitMs) {
-        return false;
-    }
-    return m_engineMutex.tryLock(int(limitMs - busyFor));
+    return true;
 }
 
 bool Engine::accepts(QStringView word)

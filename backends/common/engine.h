@@ -91,7 +91,7 @@ private:
     void reportFault(const char *what, const char *reason);
 
     bool m_apostrophesAlike = false;
-    // Takes m_engineMutex within @p limitMs, unless its holder has been at it that long already.
+    // Takes m_engineMutex, unless the engine has been at another word for @p limitMs.
     bool lockEngine(int limitMs);
 
     // Guards the answers; held only for lookups, never while the engine works.

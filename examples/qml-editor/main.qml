@@ -145,20 +145,30 @@ ApplicationWindow {
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
-                    ListView {
-                        id: preferredList
+                    ColumnLayout {
                         anchors.fill: parent
-                        implicitHeight: 160
-                        clip: true
-                        model: settings.dictionaryModel
-                        ScrollBar.vertical: ScrollBar {}
-                        // Checking a row makes the language preferred: it comes first in
-                        // the language lists and among the candidates of detection.
-                        delegate: CheckDelegate {
-                            width: preferredList.width
-                            text: model.display
-                            checked: model.checked
-                            onToggled: model.checked = checked
+                        ListView {
+                            id: preferredList
+                            Layout.fillWidth: true
+                            implicitHeight: 160
+                            clip: true
+                            model: settings.dictionaryModel
+                            ScrollBar.vertical: ScrollBar {}
+                            // Checking a row makes the language preferred: it comes first in
+                            // the language lists and among the candidates of detection.
+                            delegate: CheckDelegate {
+                                width: preferredList.width
+                                text: model.display
+                                checked: model.checked
+                                onToggled: model.checked = checked
+                            }
+                        }
+                        // A word is then wrong only when none of these languages (and the
+                        // default one) accepts it.
+                        CheckBox {
+                            text: qsTr("Check against all of my languages")
+                            checked: settings.checkAllLanguages
+                            onToggled: settings.checkAllLanguages = checked
                         }
                     }
                 }
@@ -208,6 +218,71 @@ ApplicationWindow {
                         placeholderText: qsTr("One word per line")
                         text: settings.currentIgnoreList.join("\n")
                         onEditingFinished: settings.currentIgnoreList = text.split("\n").map(w => w.trim()).filter(w => w.length > 0)
+                    }
+                }
+
+                GroupBox {
+                    id: personalBox
+                    title: qsTr("Personal words")
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    // The words of the default language; every change is stored at once.
+                    property var words: settings.personalWords
+                    ColumnLayout {
+                        anchors.fill: parent
+                        RowLayout {
+                            ComboBox {
+                                // The values of PersonalWordsModel.Kind: personal, excluded.
+                                model: [qsTr("Accepted words"), qsTr("Excluded words")]
+                                onActivated: personalBox.words.kind = currentIndex
+                            }
+                            TextField {
+                                Layout.fillWidth: true
+                                placeholderText: qsTr("Filter")
+                                onTextChanged: personalBox.words.filter = text
+                            }
+                        }
+                        ListView {
+                            id: personalList
+                            Layout.fillWidth: true
+                            implicitHeight: 160
+                            clip: true
+                            model: personalBox.words
+                            ScrollBar.vertical: ScrollBar {}
+                            delegate: ItemDelegate {
+                                width: personalList.width
+                                text: model.word
+                                Button {
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: qsTr("Remove")
+                                    onClicked: personalBox.words.removeWord(model.word)
+                                }
+                            }
+                        }
+                        RowLayout {
+                            TextField {
+                                id: newWord
+                                Layout.fillWidth: true
+                                placeholderText: qsTr("New word")
+                                onAccepted: addButton.clicked()
+                            }
+                            Button {
+                                id: addButton
+                                text: qsTr("Add")
+                                enabled: newWord.text.trim().length > 0
+                                onClicked: {
+                                    if (personalBox.words.addWord(newWord.text.trim()))
+                                        newWord.clear()
+                                }
+                            }
+                        }
+                    }
+                    // The highlighting follows: words added or excluded change what is underlined.
+                    Connections {
+                        target: personalBox.words
+                        function onCountChanged() { highlighter.rehighlight() }
                     }
                 }
 
@@ -285,6 +360,19 @@ ApplicationWindow {
             visible: highlighter.wordIsMisspelled
             height: visible ? implicitHeight : 0
         }
+        // The text area's own entries, as an edit's standard context menu has them.
+        MenuItem {
+            text: qsTr("Undo")
+            enabled: textArea.canUndo
+            onTriggered: textArea.undo()
+        }
+        MenuItem {
+            text: qsTr("Redo")
+            enabled: textArea.canRedo
+            onTriggered: textArea.redo()
+        }
+        MenuSeparator {
+        }
         MenuItem {
             text: qsTr("Cut")
             enabled: textArea.selectedText.length > 0
@@ -299,6 +387,18 @@ ApplicationWindow {
             text: qsTr("Paste")
             enabled: textArea.canPaste
             onTriggered: textArea.paste()
+        }
+        MenuItem {
+            text: qsTr("Delete")
+            enabled: textArea.selectedText.length > 0
+            onTriggered: textArea.remove(textArea.selectionStart, textArea.selectionEnd)
+        }
+        MenuSeparator {
+        }
+        MenuItem {
+            text: qsTr("Select All")
+            enabled: textArea.length > 0
+            onTriggered: textArea.selectAll()
         }
     }
 }

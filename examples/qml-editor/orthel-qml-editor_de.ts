@@ -64,6 +64,34 @@
         <translation>Zusammengeschriebene Wörter überspringen</translation>
     </message>
     <message>
+        <source>Personal words</source>
+        <translation>Eigene Wörter</translation>
+    </message>
+    <message>
+        <source>Accepted words</source>
+        <translation>Akzeptierte Wörter</translation>
+    </message>
+    <message>
+        <source>Excluded words</source>
+        <translation>Ausgeschlossene Wörter</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>New word</source>
+        <translation>Neues Wort</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
         <source>Ignored words</source>
         <translation>Ignorierte Wörter</translation>
     </message>
@@ -88,6 +116,22 @@
         <translation>Zum Wörterbuch hinzufügen</translation>
     </message>
     <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
     </message>
@@ -98,6 +142,10 @@
     <message>
         <source>Paste</source>
         <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Check against all of my languages</source>
+        <translation>Mit allen meinen Sprachen prüfen</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,34 @@
         <translation>Ignorer les mots accolés</translation>
     </message>
     <message>
+        <source>Personal words</source>
+        <translation>Mots personnels</translation>
+    </message>
+    <message>
+        <source>Accepted words</source>
+        <translation>Mots acceptés</translation>
+    </message>
+    <message>
+        <source>Excluded words</source>
+        <translation>Mots exclus</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>New word</source>
+        <translation>Nouveau mot</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
         <source>Ignored words</source>
         <translation>Mots ignorés</translation>
     </message>
@@ -88,6 +116,22 @@
         <translation>Ajouter au dictionnaire</translation>
     </message>
     <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
         <source>Cut</source>
         <translation>Couper</translation>
     </message>
@@ -98,6 +142,10 @@
     <message>
         <source>Paste</source>
         <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Check against all of my languages</source>
+        <translation>Vérifier avec toutes mes langues</translation>
     </message>
 </context>
 </TS>

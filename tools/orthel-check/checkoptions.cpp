@@ -59,7 +59,10 @@ std::optional<CheckOptions> CheckOptions::parse(const QStringList &arguments, QS
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption languageOption({QStringLiteral("l"), QStringLiteral("language")},
-        QStringLiteral("Check with the dictionary <code> (e.g. en_US); language detection is then off unless --detect is given."), QStringLiteral("code"));
+        QStringLiteral("Check with the dictionary <code> (e.g. en_US); language detection is then off unless --detect is given. "
+                       "A list (en_US,de_DE) checks against all of them: a word is misspelled only when none accepts it; the first "
+                       "is asked first, or with --detect the sentence's language."),
+        QStringLiteral("code"));
     const QCommandLineOption detectOption(QStringLiteral("detect"), QStringLiteral("Detect the language of every sentence and check it with that dictionary."));
     const QCommandLineOption noDetectOption(QStringLiteral("no-detect"), QStringLiteral("Check every sentence with the one dictionary."));
     const QCommandLineOption suggestOption(QStringLiteral("suggest"),
@@ -135,7 +138,14 @@ std::optional<CheckOptions> CheckOptions::parse(const QStringList &arguments, QS
         return std::nullopt;
     }
     options.mode = parser.isSet(listOption) ? Mode::List : parser.isSet(guessOption) ? Mode::Guess : words ? Mode::Words : Mode::Check;
-    options.language = parser.value(languageOption);
+    QStringList languages = parser.value(languageOption).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString &code : languages) {
+        code = code.trimmed();
+    }
+    languages.removeAll(QString());
+    languages.removeDuplicates();
+    options.language = languages.value(0);
+    options.otherLanguages = languages.mid(1);
     options.backend = parser.value(backendOption);
     if (parser.isSet(languageOption) && options.language.isEmpty()) {
         *error = QStringLiteral("--language needs a dictionary code (--list shows the installed ones)");
@@ -170,7 +180,7 @@ QStringList CheckOptions::workerArguments() const
 {
     QStringList arguments{QStringLiteral("--worker")};
     if (!language.isEmpty()) {
-        arguments << QStringLiteral("--language") << language;
+        arguments << QStringLiteral("--language") << (QStringList{language} + otherLanguages).join(QLatin1Char(','));
     }
     if (!backend.isEmpty()) {
         arguments << QStringLiteral("--backend") << backend;
@@ -203,13 +213,21 @@ QString CheckOptions::applyTo(Orthel::Loader &loader) const
         return QString();
     }
     if (!language.isEmpty()) {
-        if (!loader.languages().contains(language)) {
-            return QStringLiteral("no dictionary for the language \"%1\" (--list shows the installed ones)").arg(language);
+        for (const QString &code : (QStringList{language} + otherLanguages)) {
+            if (!loader.languages().contains(code)) {
+                return QStringLiteral("no dictionary for the language \"%1\" (--list shows the installed ones)").arg(code);
+            }
+            if (!backend.isEmpty() && !loader.clientsForLanguage(code).contains(backend)) {
+                return QStringLiteral("the backend \"%1\" has no dictionary for the language \"%2\"").arg(backend, code);
+            }
         }
         settings->setDefaultLanguage(language);
-        if (!backend.isEmpty() && !loader.clientsForLanguage(language).contains(backend)) {
-            return QStringLiteral("the backend \"%1\" has no dictionary for the language \"%2\"").arg(backend, language);
+        // The languages named are the user's languages of this run: with several, a word
+        // is wrong only when none of them accepts it; with one, that one alone decides.
+        if (!otherLanguages.isEmpty()) {
+            settings->setPreferredLanguages(otherLanguages);
         }
+        settings->setCheckAllLanguages(!otherLanguages.isEmpty());
     }
     if (detect) {
         settings->setAutodetectLanguage(*detect);

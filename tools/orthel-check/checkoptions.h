@@ -47,6 +47,8 @@ struct CheckOptions
     QString text;
     // Empty: the configured default language.
     QString language;
+    // The other languages of a list given with --language, checked against too.
+    QStringList otherLanguages;
     // Empty: the configured default backend.
     QString backend;
     // Unset: the configured detection switch.

@@ -4,7 +4,9 @@
 
 #include "escapedtext.h"
 
+#include "loader.h"
 #include "sentencetokenizer.h"
+#include "settingsimpl.h"
 
 #include <unistd.h>
 
@@ -33,8 +35,13 @@ FileChecker::FileChecker(InputReader *reader, ReportWriter *writer, const QStrin
     , m_sentences(new Orthel::SentenceTokenizer(QString()))
     , m_detecting(m_speller.testAttribute(Orthel::Speller::AutoDetectLanguage))
     , m_checkUppercase(m_speller.testAttribute(Orthel::Speller::CheckUppercase))
+    , m_checkAllLanguages(Orthel::Loader::openLoader()->settings()->checkAllLanguages())
 {
     m_words.setIgnoreUppercase(!m_checkUppercase);
+    if (m_checkAllLanguages) {
+        m_userLanguages.setLanguages(Orthel::Loader::openLoader()->settings()->userLanguages());
+        m_userLanguages.setPrimaryLanguage(m_speller.language());
+    }
 }
 
 qint64 FileChecker::misspellings() const
@@ -76,6 +83,9 @@ void FileChecker::checkFeed()
         // A sentence in a language without a dictionary is skipped.
         if (m_sentences.isSpellcheckable()) {
             m_speller.setLanguage(m_sentences.language());
+            if (m_checkAllLanguages) {
+                m_userLanguages.setPrimaryLanguage(m_sentences.language());
+            }
             checkWords(sentence.toString(), sentence.position);
         }
     }
@@ -87,10 +97,15 @@ void FileChecker::checkWords(const QString &text, int start)
     while (m_words.hasNext()) {
         const Orthel::Token word = m_words.next();
         // The backends only read the word, so it is lent to them without a copy.
-        if (m_words.isSpellcheckable() && m_speller.isMisspelled(QString::fromRawData(word.text.data(), word.length()))) {
+        if (m_words.isSpellcheckable() && isMisspelled(QString::fromRawData(word.text.data(), word.length()))) {
             report(word.toString(), start + word.position);
         }
     }
+}
+
+bool FileChecker::isMisspelled(const QString &word) const
+{
+    return m_checkAllLanguages ? m_userLanguages.isMisspelled(word) : m_speller.isMisspelled(word);
 }
 
 void FileChecker::advanceTo(int position)
@@ -115,8 +130,9 @@ void FileChecker::report(const QString &word, int start)
         return;
     }
     writeHeld();
-    const QString language = m_writer->needsLanguage() ? m_speller.language() : QString();
-    m_held = ReportWriter::Misspelling{m_line, m_column, m_offset, codePoints(word), word, language};
+    const QString language = !m_writer->needsLanguage() ? QString() : m_checkAllLanguages ? m_userLanguages.primaryLanguage() : m_speller.language();
+    const QStringList languages = m_checkAllLanguages && m_writer->needsLanguage() ? m_userLanguages.languages() : QStringList();
+    m_held = ReportWriter::Misspelling{m_line, m_column, m_offset, codePoints(word), word, language, languages};
     if (!(m_reader->pieceEndsInWord() && start + word.size() == m_feed.size())) {
         writeHeld();
     }
@@ -132,7 +148,15 @@ void FileChecker::writeHeld()
         m_progress.hide();
     }
     m_writer->write(m_name, *m_held, [this](const QString &word) {
-        return m_speller.suggest(word);
+        if (!m_checkAllLanguages) {
+            return m_speller.suggest(word);
+        }
+        // The primary language's first, then the others', each word once.
+        QStringList words;
+        for (const Orthel::LabelledSuggestion &suggestion : m_userLanguages.suggest(word)) {
+            words.append(suggestion.word);
+        }
+        return words;
     });
     m_held.reset();
 }

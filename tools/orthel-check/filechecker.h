@@ -8,6 +8,7 @@
 #include "reportwriter.h"
 
 #include "languagefilter.h"
+#include "multilanguagespeller.h"
 #include "speller.h"
 #include "wordtokenizer.h"
 
@@ -15,7 +16,8 @@
 
 // Checks one input as the background checker of an application does (sentence by
 // sentence, each in its detected language when the configuration asks for detection,
-// word by word), but in one synchronous pass: the input is read piece by piece and
+// word by word; with the switch to check against all the user's languages, a word is
+// misspelled only when none of them accepts it), but in one synchronous pass: the input is read piece by piece and
 // every misspelling goes straight to the writer, with its line and column.
 //
 // Lines and columns count from 1. A column counts characters (Unicode code points: a
@@ -39,6 +41,7 @@ private:
     void checkFeed();
     // Checks the words of @p text, which starts at @p start in the feed.
     void checkWords(const QString &text, int start);
+    bool isMisspelled(const QString &word) const;
     void report(const QString &word, int start);
     // Writes the held misspelling, if any.
     void writeHeld();
@@ -55,6 +58,9 @@ private:
     Orthel::WordTokenizer m_words;
     const bool m_detecting;
     const bool m_checkUppercase;
+    // Asked instead of m_speller when the configuration checks against all the user's languages.
+    const bool m_checkAllLanguages;
+    Orthel::MultiLanguageSpeller m_userLanguages;
     // The text being checked.
     QString m_feed;
     int m_feedPosition = 0;

@@ -9,9 +9,11 @@
 namespace
 {
 // Bytes read at a time, and the size from which a piece is handed out. A piece holds at
-// most about PieceSize + BlockSize characters, two bytes each.
-constexpr qsizetype BlockSize = 1 << 20;
-constexpr qsizetype PieceSize = 1 << 20;
+// most about PieceSize + BlockSize characters, two bytes each. Small pieces keep the text
+// of a piece in the caches, and a character beyond ASCII sends only its own piece off
+// the word breaks' fast path for ASCII.
+constexpr qsizetype BlockSize = 1 << 16;
+constexpr qsizetype PieceSize = 1 << 16;
 // How much of the start tells UTF-16 or UTF-32 without a mark from text with a NUL or two.
 constexpr qsizetype SniffSize = 4096;
 

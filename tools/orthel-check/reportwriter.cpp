@@ -63,6 +63,16 @@ void ReportWriter::write(const QString &file, const Misspelling &misspelling, co
         appendText(misspelling.word);
         m_line += ",\"language\":";
         appendText(misspelling.language);
+        if (!misspelling.languages.isEmpty()) {
+            m_line += ",\"languages\":[";
+            for (qsizetype i = 0; i < misspelling.languages.size(); ++i) {
+                if (i > 0) {
+                    m_line += ',';
+                }
+                appendText(misspelling.languages.at(i));
+            }
+            m_line += ']';
+        }
         m_line += ",\"suggestions\":[";
         for (qsizetype i = 0; i < suggestions.size(); ++i) {
             if (i > 0) {

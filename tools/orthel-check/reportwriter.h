@@ -30,6 +30,8 @@ public:
         qint64 length;
         QString word;
         QString language;
+        // Every language the word was checked against, when there were several.
+        QStringList languages;
     };
     // Asked for the suggestions of a word not seen before, in the language of the misspelling.
     using Suggester = std::function<QStringList(const QString &word)>;

@@ -1,18 +1,25 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-// Builds the language guesser's trigram model file from a corpus of labelled paragraphs.
+// Builds the language guesser's trigram model file from a corpus of labelled paragraphs and
+// the translated messages of the installed gettext catalogs.
 //
-// Usage: orthel-trigram-generator <corpus.tsv> <trigrams.map>
+// Usage: orthel-trigram-generator <corpus.tsv> <trigrams.map> [<locale dir>]
 // Each corpus line is "<BCP 47 tag>\t<ISO 639-3 code>\t<paragraph>" (see extract-udhr.mjs).
-// The paragraphs of one language and script are joined and ranked with the guesser's own
+// With a locale directory (/usr/share/locale) the prose messages of the training half of its
+// catalogs are added (GettextCorpus::isTrainingCatalog(); the other half is kept for the
+// accuracy test and the benchmark), the English originals from the German catalogs.
+// The texts of one language and script are joined and ranked with the guesser's own
 // orderedTrigrams(), so that the models hold exactly the trigrams the guesser forms from text.
-// The model is stored under every locale name Qt has for that language and script.
+// Each model is stored once, under the language and script ("de_Latn", "sr_Cyrl").
 
 #include "trigrammodels_p.h"
 
+#include "gettextcorpus.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QMap>
@@ -78,12 +85,34 @@ bool writeModels(const QString &path, const QMap<QString, QStringList> &rankings
 }
 }
 
+// The prose messages of the training catalogs under @p localeDir, added to the text of their
+// language: a directory "de" or "sr@latin" holds one language's catalogs.
+void addCatalogs(const QString &localeDir, QMap<LanguageScript, QString> &texts)
+{
+    const QStringList directories = QDir(localeDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &directory : directories) {
+        const QString tag
+            = QString(directory).replace(QLatin1String("@latin"), QLatin1String("-Latn")).replace(QLatin1String("@cyrillic"), QLatin1String("-Cyrl"));
+        if (tag.contains(QLatin1Char('@'))) {
+            continue;
+        }
+        const LanguageScript key = languageScript(tag.section(QLatin1Char('_'), 0, 0), QString());
+        if (key.first == QLocale::AnyLanguage || key.first == QLocale::English) {
+            continue;
+        }
+        const QStringList messages = GettextCorpus::messages(directory, false, GettextCorpus::Part::Training);
+        texts[key] += QLatin1Char(' ') + messages.join(QLatin1Char(' '));
+    }
+    const QStringList originals = GettextCorpus::messages(QStringLiteral("de"), true, GettextCorpus::Part::Training);
+    texts[{QLocale::English, QLocale::LatinScript}] += QLatin1Char(' ') + originals.join(QLatin1Char(' '));
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        err() << "usage: orthel-trigram-generator <corpus.tsv> <trigrams.map>" << Qt::endl;
+    if (args.size() != 3 && args.size() != 4) {
+        err() << "usage: orthel-trigram-generator <corpus.tsv> <trigrams.map> [<locale dir>]" << Qt::endl;
         return 2;
     }
     QFile corpus(args.at(1));
@@ -114,33 +143,19 @@ int main(int argc, char **argv)
         text += fields.at(2).simplified();
     }
 
-    // A locale name carries no script, so a language written in several scripts meets
-    // itself under one name: the model of the script the locale itself uses wins.
+    if (args.size() == 4) {
+        addCatalogs(args.at(3), texts);
+    }
+
     QMap<QString, QStringList> rankings;
-    QMap<QString, QLocale::Script> rankingScript;
-    int languages = 0;
     for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
         const QStringList ordered = Orthel::orderedTrigrams(*it);
-        const QString label = QLocale::languageToCode(it.key().first) + QLatin1Char('-') + QLocale::scriptToCode(it.key().second);
+        const QString name = QLocale::languageToCode(it.key().first) + QLatin1Char('_') + QLocale::scriptToCode(it.key().second);
         if (ordered.size() < Orthel::trigramModelSize) {
-            err() << "skipped " << label << ": only " << ordered.size() << " trigrams" << Qt::endl;
+            err() << "skipped " << name << ": only " << ordered.size() << " trigrams" << Qt::endl;
             continue;
         }
-        const QList<QLocale> locales = QLocale::matchingLocales(it.key().first, it.key().second, QLocale::AnyTerritory);
-        if (locales.isEmpty()) {
-            err() << "skipped " << label << ": Qt has no locale for it" << Qt::endl;
-            continue;
-        }
-        ++languages;
-        const QStringList model = ordered.mid(0, Orthel::trigramModelSize);
-        for (const QLocale &locale : locales) {
-            const QString name = locale.name();
-            if (rankings.contains(name) && rankingScript.value(name) == QLocale(name).script()) {
-                continue;
-            }
-            rankings.insert(name, model);
-            rankingScript.insert(name, it.key().second);
-        }
+        rankings.insert(name, ordered.mid(0, Orthel::trigramModelSize));
     }
     for (auto it = unknownTags.cbegin(); it != unknownTags.cend(); ++it) {
         err() << "skipped " << it.key() << ": language unknown to Qt (" << it.value() << " paragraphs)" << Qt::endl;
@@ -148,6 +163,6 @@ int main(int argc, char **argv)
     if (!writeModels(args.at(2), rankings)) {
         return 1;
     }
-    err() << languages << " languages, " << rankings.size() << " locale names" << Qt::endl;
+    err() << rankings.size() << " languages" << Qt::endl;
     return 0;
 }

@@ -1,0 +1,335 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+//
+// As-you-type checking as a user meets it: a shown QTextEdit with the decorator, as in the
+// editor example, driven by key and mouse events that pass through the window system
+// (offscreen unless QT_QPA_PLATFORM names another platform, such as xcb under Xvfb), with
+// language detection on and the real dictionaries. For documents of 10, 1,000 and 10,000
+// paragraphs of English and German prose it measures, until the repaint is done:
+// - opening: setting the text until every visible paragraph holding a misspelling shows it
+//   underlined, and the longest turn of the event loop after the text was set until the whole
+//   document is checked (the turn that sets the text is Qt's own layout, shown apart);
+// - typing a letter inside a word;
+// - leaving a word with an arrow key after typing: the longest turn of the event loop in the
+//   second and a half that follows, the complete pass included.
+// Ratios are against the 10-paragraph document measured in the same run. Both QTextEdit (as in
+// the editor example) and QPlainTextEdit are measured: QTextEdit lays out the rest of the
+// document again after every change of a paragraph's formats, so its own keystrokes and the
+// first pass over a long document cost more with its length.
+// Usage: bench_shown_editor
+#include "highlighter.h"
+#include "loader.h"
+#include "prose.h"
+#include "spellcheckdecorator.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QPlainTextEdit>
+#include <QTextLayout>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+using namespace Orthel;
+using namespace Prose;
+
+namespace
+{
+constexpr int Letters = 15;
+constexpr int WaitLimitMs = 120000;
+
+// Counts the paints of the edit's viewport, so that a measurement ends with the repaint.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Records the longest time between two turns of the event loop while it runs.
+class TurnProbe
+{
+public:
+    TurnProbe()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_sinceLast.nsecsElapsed());
+            m_sinceLast.restart();
+        });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_sinceLast.start();
+        m_timer.start();
+    }
+    double stopMs()
+    {
+        m_timer.stop();
+        return double(std::max(m_longest, m_sinceLast.nsecsElapsed())) / 1e6;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceLast;
+    qint64 m_longest = 0;
+};
+
+struct Figures
+{
+    double visibleMs = 0; // opening until the visible area is highlighted
+    double setTextMs = 0; // setting the text, Qt's own layout and the deferred highlighting included
+    double openTurnMs = 0; // longest turn after that until the whole document is checked
+    double wholeMs = 0; // opening until the whole document is checked
+    double typeMs = 0; // median over the letters typed
+    double leaveMs = 0; // longest turn after leaving the word
+};
+
+// Runs the event loop until @p done says so; false after the wait limit.
+bool runUntil(const std::function<bool()> &done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > WaitLimitMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+bool hasUnderline(const QTextBlock &block)
+{
+    const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
+    return std::any_of(formats.cbegin(), formats.cend(), [](const QTextLayout::FormatRange &range) {
+        return range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline;
+    });
+}
+
+bool holdsMisspelling(const QTextBlock &block)
+{
+    const QString text = block.text();
+    return std::any_of(misspellings().cbegin(), misspellings().cend(), [&text](const QString &word) {
+        return text.contains(word);
+    });
+}
+
+// Every paragraph at the top of the document, as far as the view reaches, that holds a
+// misspelling shows an underline. (QTextEdit's own hit test walks every block before the
+// point, which would cost more than what is measured.)
+bool visibleAreaHighlighted(QTextEdit &edit)
+{
+    const QAbstractTextDocumentLayout *layout = edit.document()->documentLayout();
+    const int height = edit.viewport()->height();
+    for (QTextBlock block = edit.document()->begin(); block.isValid() && layout->blockBoundingRect(block).top() < height; block = block.next()) {
+        if (holdsMisspelling(block) && !hasUnderline(block)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A plain edit finds the shown blocks from its first visible one on.
+bool visibleAreaHighlighted(QPlainTextEdit &edit)
+{
+    const int lastShown = edit.cursorForPosition(edit.viewport()->rect().bottomRight()).blockNumber();
+    for (QTextBlock block = edit.document()->begin(); block.isValid() && block.blockNumber() <= lastShown; block = block.next()) {
+        if (holdsMisspelling(block) && !hasUnderline(block)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Sends a key through the window system and waits for the repaint that follows.
+double keyToRepaintMs(QWidget &edit, PaintCounter &counter, Qt::Key key)
+{
+    const int paintsBefore = counter.paints;
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(edit.window()->windowHandle(), key, Qt::NoModifier);
+    runUntil([&counter, paintsBefore] {
+        return counter.paints > paintsBefore;
+    });
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+template<typename Edit>
+Figures measure(int paragraphs)
+{
+    Figures figures;
+    Edit edit;
+    new SpellCheckDecorator(&edit);
+    Highlighter *highlighter = edit.template findChild<Highlighter *>();
+    PaintCounter counter;
+    edit.viewport()->installEventFilter(&counter);
+    edit.resize(900, 700);
+    edit.show();
+    edit.activateWindow();
+    edit.setFocus();
+    if (!QTest::qWaitForWindowExposed(&edit) || !QTest::qWaitForWindowActive(&edit)) {
+        QTextStream(stderr) << "the editor window was not shown and activated" << Qt::endl;
+    }
+    QCoreApplication::processEvents();
+
+    // Opening.
+    const QTimer *slices = highlighter->findChild<QTimer *>(QStringLiteral("completePassSlices"));
+    TurnProbe probe;
+    QElapsedTimer opening;
+    opening.start();
+    edit.setPlainText(document(paragraphs));
+    figures.setTextMs = double(opening.nsecsElapsed()) / 1e6;
+    probe.start();
+    runUntil([&edit] {
+        return visibleAreaHighlighted(edit);
+    });
+    figures.visibleMs = double(opening.nsecsElapsed()) / 1e6;
+    runUntil([slices] {
+        return !slices->isActive();
+    });
+    figures.wholeMs = double(opening.nsecsElapsed()) / 1e6;
+    figures.openTurnMs = probe.stopMs();
+
+    // A click into a word of the paragraph in the middle of the view, then letters typed
+    // into that word.
+    const QRect shown = edit.viewport()->rect();
+    const QTextBlock middle = edit.cursorForPosition(shown.center()).block();
+    QTextCursor inWord(middle);
+    inWord.setPosition(middle.position() + int(middle.text().indexOf(QLatin1String(": "))) + 7);
+    const QPoint wordPoint = edit.cursorRect(inWord).center();
+    QTest::mouseClick(edit.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, edit.viewport()->mapTo(edit.window(), wordPoint));
+    runUntil([slices] {
+        return !slices->isActive();
+    });
+    QTest::qWait(600);
+    runUntil([slices] {
+        return !slices->isActive();
+    });
+
+    std::vector<double> typed;
+    for (int i = 0; i < Letters; ++i) {
+        typed.push_back(keyToRepaintMs(edit, counter, Qt::Key_X));
+    }
+    std::sort(typed.begin(), typed.end());
+    figures.typeMs = typed[typed.size() / 2];
+
+    // Leaving the word: the key, its repaint and the complete pass 500 ms later.
+    probe.start();
+    keyToRepaintMs(edit, counter, Qt::Key_Left);
+    QTest::qWait(1500);
+    runUntil([slices] {
+        return !slices->isActive();
+    });
+    figures.leaveMs = probe.stopMs();
+    return figures;
+}
+
+QString verdict(bool met)
+{
+    return met ? QStringLiteral("met") : QStringLiteral("not met");
+}
+
+QString ms(double value)
+{
+    return QString::number(value, 'f', 1) + QStringLiteral(" ms");
+}
+
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+}
+
+// Measures @p Edit at every size and prints the figures; whether every target was met.
+template<typename Edit>
+bool report(QTextStream &out, const QString &name)
+{
+    out << name << ":" << Qt::endl;
+    const int sizes[] = {10, 1000, 10000};
+    Figures baseline;
+    bool allMet = true;
+    for (const int size : sizes) {
+        const Figures figures = measure<Edit>(size);
+        if (size == sizes[0]) {
+            baseline = figures;
+        }
+        const double typeRatio = figures.typeMs / baseline.typeMs;
+        const double leaveRatio = figures.leaveMs / baseline.leaveMs;
+        const bool typeMet = typeRatio <= 1.2;
+        const bool leaveMet = leaveRatio <= 1.2;
+        const bool visibleMet = figures.visibleMs <= 100;
+        const bool turnMet = figures.openTurnMs <= 16 && figures.leaveMs <= 16;
+        out << size << " paragraphs: visible area highlighted after " << ms(figures.visibleMs) << ", whole document after " << ms(figures.wholeMs)
+            << " (setting the text " << ms(figures.setTextMs) << "), longest turn of the pass " << ms(figures.openTurnMs) << "; typing a letter "
+            << ms(figures.typeMs) << "; leaving a word (longest turn, complete pass included) " << ms(figures.leaveMs) << "; resident " << residentKb() / 1024
+            << " MB" << Qt::endl;
+        out << "  ratio against 10 paragraphs: typing " << QString::number(typeRatio, 'f', 2) << " (at most 1.2: " << verdict(typeMet) << "), leaving a word "
+            << QString::number(leaveRatio, 'f', 2) << " (at most 1.2: " << verdict(leaveMet) << ")" << Qt::endl;
+        out << "  visible area within 100 ms: " << verdict(visibleMet) << "; no turn longer than 16 ms during a complete pass: " << verdict(turnMet)
+            << Qt::endl;
+        allMet = allMet && (size == sizes[0] || (typeMet && leaveMet)) && visibleMet && turnMet;
+    }
+    return allMet;
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // The user's configuration and personal dictionary stay untouched.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    QApplication app(argc, argv);
+    QCoreApplication::addLibraryPath(QStringLiteral(ORTHEL_BUILD_PLUGIN_DIR));
+    QTextStream out(stdout);
+
+    Loader *loader = Loader::openLoader();
+    out << "platform: " << QGuiApplication::platformName() << Qt::endl;
+    out << "dictionaries: " << (loader ? loader->languages().size() : 0) << Qt::endl;
+    {
+        QTextEdit probe;
+        const Highlighter highlighter(&probe);
+        if (!highlighter.spellCheckerFound()) {
+            out << "no dictionary for the default language; nothing to measure" << Qt::endl;
+            return 1;
+        }
+    }
+    // The first identification builds the guesser's tables and opens the dictionaries.
+    measure<QTextEdit>(10);
+    bool allMet = true;
+    allMet = report<QTextEdit>(out, QStringLiteral("QTextEdit (as in the editor example)")) && allMet;
+    allMet = report<QPlainTextEdit>(out, QStringLiteral("QPlainTextEdit")) && allMet;
+    out << "all targets: " << verdict(allMet) << Qt::endl;
+    return 0;
+}
