@@ -48,7 +48,6 @@ public:
 
     bool isCorrect(const QString &word) const override;
     QStringList suggest(const QString &word) const override;
-    bool checkAndSuggest(const QString &word, QStringList &suggestions) const override;
     bool storeReplacement(const QString &bad, const QString &good) override;
     bool addToPersonal(const QString &word) override;
     bool addToSession(const QString &word) override;
