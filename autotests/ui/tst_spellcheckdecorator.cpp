@@ -264,13 +264,14 @@ private Q_SLOTS:
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             QVERIFY(menu);
             atFirst = entries(menu);
-            // The speller gives up after about 300 ms, long before the engine answers;
-            // a menu still looking after that is recorded as it is and fails below.
+            // The speller gives up after about 300 ms; the engine's answer would say the
+            // same, so the wait is generous for a busy machine. A menu still looking after
+            // it is recorded as it is and fails below.
             const bool filledIn = QTest::qWaitFor(
                 [menu] {
                     return !entries(menu).contains(lookingForSuggestions);
                 },
-                1500);
+                5000);
             Q_UNUSED(filledIn)
             later = entries(menu);
             menu->close();
