@@ -5,8 +5,10 @@
 // prints identifications per second for sentences of under 40, 40 to 120 and over 120 code
 // units, next to a baseline measured in the same run on the same sentences: walking their
 // words with a word tokenizer. The sentences are the prose messages of the installed gettext
-// catalogs (English, German, French, Spanish, Italian, Portuguese); with the Hunspell backend
-// and its dictionaries installed the dictionary vote takes part. Usage: bench_languagefilter
+// catalogs that the trigram generator does not train on (English, German, French, Spanish,
+// Italian, Portuguese); with the Hunspell backend and its dictionaries installed the
+// dictionary vote takes part. Ends with the peak memory and whether all sentences together
+// reach the target of 5,000 identifications per second. Usage: bench_languagefilter
 #include "languagefilter.h"
 #include "loader.h"
 #include "sentencetokenizer.h"
@@ -16,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -27,6 +30,22 @@ using namespace Orthel;
 namespace
 {
 constexpr int Rounds = 3;
+constexpr double targetRate = 5000;
+
+// The peak resident memory of the process in MiB, from /proc; 0 where there is none.
+double peakMemoryMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        }
+    }
+    return 0;
+}
 constexpr int PerLanguageAndBucket = 100;
 
 // The best of a few rounds, in sentences per second; @p sink keeps the work observable.
@@ -77,6 +96,8 @@ int main(int argc, char **argv)
 
     qint64 sink = 0;
     const char *const names[] = {"<40", "40-120", ">120"};
+    double seconds = 0;
+    qsizetype sentences = 0;
     for (int i = 0; i < 3; ++i) {
         const double identifications = rate(
             buckets[i],
@@ -98,9 +119,14 @@ int main(int argc, char **argv)
                 return count;
             },
             sink);
+        seconds += double(buckets[i].size()) / identifications;
+        sentences += buckets[i].size();
         out << names[i] << ": " << buckets[i].size() << " sentences, " << qRound64(identifications) << " identifications/s, baseline word walk "
             << qRound64(walks) << " sentences/s, ratio " << QString::number(identifications / walks, 'f', 4) << Qt::endl;
     }
+    const double overall = double(sentences) / seconds;
+    out << "all: " << qRound64(overall) << " identifications/s, peak memory " << qRound64(peakMemoryMiB()) << " MiB" << Qt::endl;
+    out << "target " << qRound64(targetRate) << " identifications/s: " << (overall >= targetRate ? "met" : "not met") << Qt::endl;
     out << "(checksum " << sink << ")" << Qt::endl;
     return 0;
 }

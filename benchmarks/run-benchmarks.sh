@@ -28,7 +28,7 @@ while IFS= read -r program; do
         echo "$name: failed, see $build/benchmarks/$name.log"
         status=1
     fi
-    grep -i 'ratio' "$build/benchmarks/$name.log" || true
+    grep -iE 'ratio|: (met|not met)$|peak memory' "$build/benchmarks/$name.log" || true
 done < <(find "$build/benchmarks" -maxdepth 1 -type f -name 'bench_*' -perm -u+x | sort)
 
 # orthel-check as a whole process against the engines' floors and the engines' own tools.

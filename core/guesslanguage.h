@@ -17,10 +17,14 @@ class GuessLanguagePrivate;
  *
  * Three kinds of evidence are combined, cheapest first: the Unicode scripts of the text's
  * letters narrow the candidates to the languages written in them that have a dictionary;
- * letter-trigram models rank the candidates of each script; and the dictionaries of the
- * remaining candidates vote, the one that accepts most words winning. The caller's
- * suggestions (say, the language of the previous sentence and the default language) join
- * the vote and are the fallback when nothing else decides.
+ * letter-trigram models rank these languages (not their regional variants) within each
+ * script; and the dictionaries of the closest languages vote, each scoring the share of the
+ * words it accepts less a handicap for its distance in trigrams. A dictionary is loaded only
+ * while its language can still win. The caller's suggestions (say, the language of the
+ * previous sentence and the default language) join the vote when they write the text's
+ * script, pick the variant of the language found (en_GB rather than en_US), and are the
+ * fallback when nothing else decides. Without them the language's usual locale answers
+ * (de_DE for German).
  *
  * The tables behind the guess (installed dictionaries, the locales of each script, the
  * trigram models) are built once per process, by the first guesser, and shared by all

@@ -53,7 +53,7 @@ public:
     bool addToSession(const QString &word) override;
 
     /// How long suggest() waits for every engine, in milliseconds; later lists are left out once one has come.
-    static constexpr int timeLimitMs = 40;
+    static constexpr int timeLimitMs = 35;
 
 private:
     struct Engine;

@@ -62,12 +62,17 @@ PersonalWordsPrivate::PersonalWordsPrivate(PersonalWords *q)
 void PersonalWordsPrivate::watchFiles()
 {
     // The directory tells of lists created and atomically replaced, the files of appends.
+    // Until the directory exists, the nearest directory above it tells of its creation.
     const QString directory = PersonalDictionary::directory();
-    if (!QDir().mkpath(directory)) {
-        return;
+    QString watched = directory;
+    while (!QFileInfo(watched).isDir() && watched != QFileInfo(watched).path()) {
+        watched = QFileInfo(watched).path();
     }
-    if (!watcher.directories().contains(directory)) {
-        watcher.addPath(directory);
+    if (!watcher.directories().contains(watched)) {
+        watcher.addPath(watched);
+    }
+    if (watched != directory) {
+        return;
     }
     const QFileInfoList files = QDir(directory).entryInfoList({QStringLiteral("*.dic"), QStringLiteral("*.exclude")}, QDir::Files);
     QStringList paths;

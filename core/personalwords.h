@@ -51,6 +51,7 @@ public:
         QList<int> invalidLines;
     };
 
+    /// A view of the user's word lists, a child of @p parent.
     explicit PersonalWords(QObject *parent = nullptr);
     ~PersonalWords() override;
 

@@ -41,30 +41,43 @@ class ORTHELCORE_EXPORT PersonalWordsModel : public QAbstractListModel
     /// The languages that have words of any kind, in ascending order.
     Q_PROPERTY(QStringList languages READ languages NOTIFY languagesChanged)
 public:
+    /// Which words of a language a model lists.
     enum Kind {
-        Personal,
-        Excluded,
-        Session,
+        Personal, ///< the words the user added to the personal dictionary
+        Excluded, ///< the words never accepted, although a dictionary knows them
+        Session, ///< the words accepted until the process ends
     };
     Q_ENUM(Kind)
 
+    /// The model's own data roles.
     enum Role {
-        WordRole = Qt::UserRole + 1,
+        WordRole = Qt::UserRole + 1, ///< the word, as Qt::DisplayRole
     };
 
+    /// A model of no language's words, a child of @p parent.
     explicit PersonalWordsModel(QObject *parent = nullptr);
     ~PersonalWordsModel() override;
 
+    /// The language whose words are listed.
     QString language() const;
+    /// Lists the words of @p language from now on.
     void setLanguage(const QString &language);
+    /// Which of the language's words are listed.
     Kind kind() const;
+    /// Lists the words of @p kind from now on.
     void setKind(Kind kind);
+    /// The text every listed word contains, ignoring case.
     QString filter() const;
+    /// Lists only the words that contain @p filter, ignoring case; empty lists every word.
     void setFilter(const QString &filter);
+    /// The languages that have words of any kind, in ascending order.
     QStringList languages() const;
 
+    /// The number of words listed; 0 for a valid @p parent.
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    /// The word of @p index for Qt::DisplayRole and WordRole; an invalid QVariant otherwise.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    /// "display" and "word" for QML.
     QHash<int, QByteArray> roleNames() const override;
 
     /// The word of @p row; empty outside the rows.
@@ -86,10 +99,15 @@ public:
     Q_INVOKABLE bool exportFile(const QUrl &file) const;
 
 Q_SIGNALS:
+    /// language() changed.
     void languageChanged();
+    /// kind() changed.
     void kindChanged();
+    /// filter() changed.
     void filterChanged();
+    /// The number of rows changed.
     void countChanged();
+    /// languages() changed.
     void languagesChanged();
 
 private:

@@ -77,9 +77,13 @@ public:
 private:
     // With the mutex held: the job queued and the thread running.
     void enqueue(const JobPointer &job);
-    // With the mutex held: waits for @p job until the engine has been at it, or at the word
-    // before it, for @p limitMs; false when it gave up.
+    // With the mutex held: how much longer @p job may take, measured from the start of the
+    // engine's work on it or on the word before it; zero or less when its time is up.
+    std::chrono::steady_clock::duration timeLeft(const Job &job, int limitMs) const;
+    // With the mutex held: waits for @p job until its time is up; false when it gave up.
     bool await(std::unique_lock<std::mutex> &lock, const JobPointer &job, int limitMs);
+    // On @p context's thread: calls back with nothing once @p job's time is up.
+    void expireLater(const JobPointer &job, std::chrono::steady_clock::duration after);
     // With the mutex held: @p job gets no answer; its word is given up if the engine has
     // been at it for @p limitMs.
     void giveUp(const JobPointer &job, int limitMs);
@@ -117,19 +121,51 @@ bool SpellerGuard::Worker::await(std::unique_lock<std::mutex> &lock, const JobPo
     // Measured from the start of the engine's work, not from the request: waiting behind
     // quick words of other threads is no reason to give up, so answers do not depend on
     // how the threads are scheduled.
-    const auto limit = std::chrono::milliseconds(limitMs);
     while (!job->done) {
-        const auto now = std::chrono::steady_clock::now();
-        const bool busy = job->started || m_running;
-        const auto since = job->started ? job->startedAt : m_runningSince;
-        if (busy && now - since >= limit) {
+        const auto left = timeLeft(*job, limitMs);
+        if (left <= std::chrono::steady_clock::duration::zero()) {
             giveUp(job, limitMs);
             return false;
         }
-        m_answered.wait_until(lock, busy ? since + limit : now + limit);
+        m_answered.wait_for(lock, left);
     }
     job->answered = true;
     return true;
+}
+
+std::chrono::steady_clock::duration SpellerGuard::Worker::timeLeft(const Job &job, int limitMs) const
+{
+    const auto limit = std::chrono::milliseconds(limitMs);
+    if (!job.started && !m_running) {
+        // The worker is about to take it.
+        return limit;
+    }
+    const auto since = job.started ? job.startedAt : m_runningSince;
+    return since + limit - std::chrono::steady_clock::now();
+}
+
+void SpellerGuard::Worker::expireLater(const JobPointer &job, std::chrono::steady_clock::duration after)
+{
+    const QObject *context = job->context.data();
+    if (!context) {
+        return;
+    }
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(after).count();
+    QTimer::singleShot(int(ms), context, [self = shared_from_this(), job] {
+        std::unique_lock<std::mutex> lock(self->m_mutex);
+        if (job->answered) {
+            return;
+        }
+        const auto left = self->timeLeft(*job, suggestLimitMs);
+        if (left > std::chrono::steady_clock::duration::zero()) {
+            lock.unlock();
+            self->expireLater(job, left);
+            return;
+        }
+        self->giveUp(job, suggestLimitMs);
+        lock.unlock();
+        job->callback(QStringList());
+    });
 }
 
 void SpellerGuard::Worker::giveUp(const JobPointer &job, int limitMs)
@@ -192,15 +228,7 @@ void SpellerGuard::Worker::suggestLater(const QString &word, const QObject *cont
     enqueue(job);
     lock.unlock();
     // The deadline runs on the caller's thread; whichever of it and the answer comes first calls back.
-    QTimer::singleShot(suggestLimitMs, context, [self = shared_from_this(), job] {
-        std::unique_lock<std::mutex> lock(self->m_mutex);
-        if (job->answered) {
-            return;
-        }
-        self->giveUp(job, suggestLimitMs);
-        lock.unlock();
-        job->callback(QStringList());
-    });
+    expireLater(job, std::chrono::milliseconds(suggestLimitMs));
 }
 
 bool SpellerGuard::Worker::isTooSlow(const QString &word)

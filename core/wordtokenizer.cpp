@@ -55,6 +55,11 @@ WordTokenizer::~WordTokenizer()
 
 void WordTokenizer::setBuffer(const QString &buffer)
 {
+    // White space at the end of the old buffer ended the address there: the next
+    // buffer's first word is set apart from it, as a sentence after "see a@b.org. " is.
+    if (d->withinAddress && !d->buffer.isEmpty() && d->buffer.back().isSpace()) {
+        d->withinAddress = false;
+    }
     d->setBuffer(buffer);
 }
 

@@ -29,7 +29,8 @@ class BoundaryTokenizerPrivate;
  * The tokenizer notices e-mail addresses and URLs: a word directly followed by "@"
  * or by "://" starts address mode, and every word up to, not including, the first
  * one preceded by white space is then not spell-checkable. The mode is kept across
- * setBuffer(), so a buffer that ends inside an address carries it into the next.
+ * setBuffer(), so a buffer that ends inside an address carries it into the next; one
+ * that ends in white space after the address has ended it.
  *
  * \since 0.1
  * \sa SentenceTokenizer, TextBreaks

@@ -407,6 +407,7 @@ void AsYouTypeController::runSlice()
     }
     QElapsedTimer elapsed;
     elapsed.start();
+    qint64 longestBlock = 0;
     // One edit block for the slice: the document tells its views once that it changed,
     // not once per block (a QtQuick text item lays the whole document out each time).
     QTextCursor slice(document);
@@ -419,8 +420,12 @@ void AsYouTypeController::runSlice()
         if (block.userState() < 0) {
             block.setUserState(0);
         }
+        const qint64 before = elapsed.nsecsElapsed();
         m_highlighter->rehighlightBlock(block);
-        if (elapsed.elapsed() >= SliceMilliseconds) {
+        // The slice ends before the next block could take it past its time: in a long
+        // QTextEdit every changed block costs a layout of the rest of the document.
+        longestBlock = std::max(longestBlock, elapsed.nsecsElapsed() - before);
+        if (elapsed.nsecsElapsed() + longestBlock >= SliceMilliseconds * 1000000) {
             break;
         }
     }

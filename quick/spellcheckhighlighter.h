@@ -46,6 +46,10 @@ class SpellcheckHighlighterPrivate;
  * }
  * \endcode
  *
+ * As the widget highlighter does, it leaves the word being typed unmarked until the caret
+ * leaves it, and runs the complete passes it schedules itself in slices of about 8 ms per
+ * turn of the event loop, the blocks within the window first.
+ *
  * Without a dictionary for the default language the highlighter stays inert
  * (@c spellCheckerFound is false) until setCurrentLanguage() finds one. With
  * @c automatic set it switches checking off when a text has too many misspellings and

@@ -25,7 +25,11 @@ class HighlighterPrivate;
  * keystroke identifies only the sentences it touched), checks every word and marks the
  * misspelled ones with a wavy spell-check underline. It watches the edit's key presses and
  * mouse clicks: while the user types inside a word only the edited paragraph is checked
- * again, and the whole document is checked again once the user leaves the word.
+ * again, and the whole document is checked again once the user leaves the word. The word
+ * being typed is not underlined until the caret leaves it. The complete passes the
+ * highlighter schedules itself, and the first pass over a new or replaced text, run in
+ * slices of about 8 ms per turn of the event loop, the shown paragraphs first, so that the
+ * window never freezes; rehighlight() and slotRehighlight() still highlight at once.
  *
  * With automatic() set, checking switches itself off when the text has too many misspelled
  * words (typically a text in a language without a dictionary) and on again when their share

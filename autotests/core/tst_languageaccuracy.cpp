@@ -3,16 +3,20 @@
 
 // How often a language filter over a sentence tokenizer names the right language, with the
 // shipped trigram models and the real Hunspell dictionaries. The sentences are the prose
-// messages of the installed gettext catalogs: translations for German, French, Spanish,
-// Italian and Portuguese, the English originals for English. Prints the accuracy per
-// sentence length and holds sentences of 40 code units and more to a floor.
+// messages of the installed gettext catalogs that the trigram generator does not train on:
+// translations for German, French, Spanish, Italian and Portuguese, the English originals
+// for English. Prints the accuracy per sentence length, and for single words (5 letters or
+// more) and word pairs (10 characters or more) guessed alone, and holds each to a floor.
 
+#include "guesslanguage.h"
 #include "languagefilter.h"
 #include "loader.h"
 #include "sentencetokenizer.h"
+#include "wordtokenizer.h"
 
 #include "gettextcorpus.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <array>
@@ -37,6 +41,8 @@ const Language languages[] = {
 
 // Messages per length bucket and language; the buckets are those of the report.
 constexpr int perBucket = 150;
+// Single words and word pairs per language: each asks several dictionaries.
+constexpr int perShortBucket = 40;
 
 int bucketOf(qsizetype length)
 {
@@ -48,6 +54,37 @@ bool hasLetters(QStringView text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
         return c.isLetter();
     });
+}
+
+// The words of @p messages of at least 5 letters, and the pairs of neighbouring words of at
+// least 10 characters, each once.
+std::pair<QStringList, QStringList> shortTexts(const QStringList &messages)
+{
+    QStringList words;
+    QStringList pairs;
+    QSet<QString> seen;
+    for (const QString &message : messages) {
+        Orthel::WordTokenizer tokenizer(message);
+        QString previous;
+        while (tokenizer.hasNext()) {
+            const QString word = tokenizer.next().toString();
+            if (!tokenizer.isSpellcheckable()) {
+                previous.clear();
+                continue;
+            }
+            if (word.size() >= 5 && !seen.contains(word)) {
+                seen.insert(word);
+                words.append(word);
+            }
+            const QString pair = previous + QLatin1Char(' ') + word;
+            if (!previous.isEmpty() && pair.size() >= 10 && !seen.contains(pair)) {
+                seen.insert(pair);
+                pairs.append(pair);
+            }
+            previous = word;
+        }
+    }
+    return {words, pairs};
 }
 
 struct Tally
@@ -79,15 +116,26 @@ private Q_SLOTS:
 
     void accuracy()
     {
-        std::array<Tally, 3> all;
-        QString table = QStringLiteral("\nlanguage  <40            40-120         >120\n");
+        std::array<Tally, 5> all;
+        QString table = QStringLiteral("\nlanguage  <40            40-120         >120           word           pair\n");
+        Orthel::GuessLanguage guesser;
+        guesser.setLimits(5, 0.1);
         for (const Language &language : languages) {
             const QStringList messages = GettextCorpus::messages(QString::fromLatin1(language.catalog), language.originals);
             std::array<QStringList, 3> byLength;
             for (const QString &message : messages) {
                 byLength[bucketOf(message.size())].append(message);
             }
-            std::array<Tally, 3> tallies;
+            std::array<Tally, 5> tallies;
+            const auto [words, pairs] = shortTexts(messages);
+            const auto guessAlone = [&guesser, &language](const QStringList &texts, Tally &tally) {
+                for (const QString &text : GettextCorpus::spread(texts, perShortBucket)) {
+                    ++tally.total;
+                    tally.correct += guesser.identify(text).section(QLatin1Char('_'), 0, 0) == QLatin1String(language.label) ? 1 : 0;
+                }
+            };
+            guessAlone(words, tallies[3]);
+            guessAlone(pairs, tallies[4]);
             for (const QStringList &bucket : byLength) {
                 for (const QString &message : GettextCorpus::spread(bucket, perBucket)) {
                     Orthel::LanguageFilter filter(new Orthel::SentenceTokenizer(message));
@@ -103,7 +151,7 @@ private Q_SLOTS:
                 }
             }
             table += QStringLiteral("%1").arg(QLatin1String(language.label), -10);
-            for (int i = 0; i < 3; ++i) {
+            for (int i = 0; i < 5; ++i) {
                 table += QStringLiteral("%1 % of %2").arg(tallies[i].percent(), 5, 'f', 1).arg(tallies[i].total, -4) + QStringLiteral("   ");
                 all[i].total += tallies[i].total;
                 all[i].correct += tallies[i].correct;
@@ -119,9 +167,12 @@ private Q_SLOTS:
         }
         qInfo().noquote() << table;
 
-        // Well below what is measured (see the table), so that only a real regression fails.
-        const Tally longer{all[1].total + all[2].total, all[1].correct + all[2].correct};
-        QVERIFY2(longer.percent() >= 85.0, qPrintable(table));
+        // Below what is measured (see the table) by a margin, so that only a real regression
+        // fails: 87.5, 98.0, 99.4, 42.5 and 73.3 % on Debian 12 with its 141 Hunspell dictionaries.
+        const double floors[] = {84.0, 96.0, 97.5, 37.0, 67.0};
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY2(all[i].percent() >= floors[i], qPrintable(table));
+        }
     }
 };
 

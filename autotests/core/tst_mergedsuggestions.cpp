@@ -8,6 +8,7 @@
 #include "test-config.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <memory>
@@ -20,7 +21,8 @@ const QString misspelled = QStringLiteral("helo");
 
 // en_US is served by "Checker" (priority 20: knows hello, help, held, hell; suggests
 // hello, held for "helo") and "Helper" (knows more words; suggests help, hallo, hello, and
-// "hallo" is no word of Checker). de_DE has Checker alone.
+// "hallo" is no word of Checker). fr_FR has "Slow" as well, which suggests hell for "helo"
+// after 2 s. de_DE has Checker alone.
 class MergedSuggestionsTest : public QObject
 {
     Q_OBJECT
@@ -95,6 +97,22 @@ private Q_SLOTS:
         Orthel::Speller speller(english);
         QVERIFY(speller.storeReplacement(misspelled, QStringLiteral("held")));
         QCOMPARE(speller.suggest(misspelled).constFirst(), QStringLiteral("held"));
+    }
+
+    // With three engines the checking one only checks; the others' lists that come within
+    // the time limit are taken, and an engine still busy with a word is not asked again.
+    void slowEngine_doesNotHoldTheList()
+    {
+        const Orthel::Speller speller(QStringLiteral("fr_FR"));
+        for (int round = 0; round < 2; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            const QStringList suggestions = speller.suggest(misspelled);
+            QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+            QCOMPARE(suggestions.size(), 2);
+            QVERIFY(suggestions.contains(QStringLiteral("help")));
+            QVERIFY(suggestions.contains(QStringLiteral("hello")));
+        }
     }
 
     void checkingAndUserWords_goToTheChecker()

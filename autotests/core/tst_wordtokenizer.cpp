@@ -162,6 +162,13 @@ void WordTokenizerTest::addressModeSurvivesSetBuffer()
     QCOMPARE(checkability(words), (QStringList{QStringLiteral("(org)"), QStringLiteral("is"), QStringLiteral("where")}));
     words.setBuffer(QStringLiteral("plain words"));
     QCOMPARE(checkability(words), (QStringList{QStringLiteral("plain"), QStringLiteral("words")}));
+
+    // A buffer that ends in white space after the address ended it: the next sentence's
+    // first word is checked.
+    words.setBuffer(QStringLiteral("see https://example.org. "));
+    QCOMPARE(checkability(words), (QStringList{QStringLiteral("see"), QStringLiteral("(https)"), QStringLiteral("(example)"), QStringLiteral("(org)")}));
+    words.setBuffer(QStringLiteral("AppStream is"));
+    QCOMPARE(checkability(words), (QStringList{QStringLiteral("AppStream"), QStringLiteral("is")}));
 }
 
 void WordTokenizerTest::setBufferRestartsTheWalk()

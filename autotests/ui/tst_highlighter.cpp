@@ -5,8 +5,10 @@
 #include "languagecache.h"
 #include "loader.h"
 #include "sentencetokenizer.h"
+#include "speller.h"
 
 #include "highlighting.h"
+#include "personalwords.h"
 #include "highlighting/highlightertables.h"
 #include "test-config.h"
 
@@ -214,6 +216,27 @@ private Q_SLOTS:
         Highlighter plainHighlighter(&plainEdit);
         settle(plainHighlighter);
         QCOMPARE(underlined(plainEdit.document()->firstBlock()), expected);
+    }
+
+    // A change of the user's words, here or in another application, highlights again.
+    void personalWords_changeHighlightsAgain()
+    {
+        QPlainTextEdit edit;
+        edit.setPlainText(QStringLiteral("Hello orthelwrold."));
+        Highlighter highlighter(&edit);
+        settle(highlighter);
+        QCOMPARE(underlined(edit.document()->firstBlock()), QStringList{range(6, 11)});
+        // The backend accepts the word from now on, and nothing tells the highlighter...
+        Speller speller(QStringLiteral("en_GB"));
+        QVERIFY(speller.addToSession(QStringLiteral("orthelwrold")));
+        QCoreApplication::processEvents();
+        QCOMPARE(underlined(edit.document()->firstBlock()), QStringList{range(6, 11)});
+        // ... until the user's words change.
+        PersonalWords words;
+        QVERIFY(words.addWord(QStringLiteral("en_GB"), QStringLiteral("orthelother")));
+        QTRY_VERIFY(rehighlightTimer(highlighter)->isActive());
+        settle(highlighter);
+        QCOMPARE(underlined(edit.document()->firstBlock()), QStringList());
     }
 
     void formats_colour_data()
