@@ -170,15 +170,6 @@ QStringList MergedSpeller::suggest(const QString &word) const
     return result;
 }
 
-bool MergedSpeller::checkAndSuggest(const QString &word, QStringList &suggestions) const
-{
-    if (isCorrect(word)) {
-        return true;
-    }
-    suggestions = suggest(word);
-    return false;
-}
-
 bool MergedSpeller::storeReplacement(const QString &bad, const QString &good)
 {
     if (!m_checker->speller->storeReplacement(bad, good)) {

@@ -26,8 +26,9 @@ class Loader;
  * the checking backend accepts (a suggestion is never itself flagged) and ranks them with
  * SuggestionRanker. An engine that has not answered within the time limit is left out of
  * that word's list, once another one has answered, and is not asked again while it is still
- * busy with an earlier word, so one slow engine never holds the others. The other engines' spellers are made on the first suggest(), as
- * most spellers only ever check (the language guesser keeps one for each candidate language).
+ * busy with an earlier word, so one slow engine never holds the others. The other engines'
+ * spellers are made on the first suggest(), as most spellers only ever check (the language
+ * guesser keeps one for each candidate language).
  *
  * Checking, the user's words and the replacements go to the checking backend; the user's
  * words are shared by the engines of a language, and a replacement the user chose comes
@@ -47,7 +48,6 @@ public:
 
     bool isCorrect(const QString &word) const override;
     QStringList suggest(const QString &word) const override;
-    bool checkAndSuggest(const QString &word, QStringList &suggestions) const override;
     bool storeReplacement(const QString &bad, const QString &good) override;
     bool addToPersonal(const QString &word) override;
     bool addToSession(const QString &word) override;

@@ -28,8 +28,8 @@ namespace
 constexpr int addWaitMs = 200;
 // Removing is rare and asked for explicitly, so it may wait a little longer.
 constexpr int removeWaitMs = 1000;
-// What the words still waiting for the lock get when the process ends.
-constexpr int finalWaitMs = 2000;
+// How long storing before closing waits at a time before it looks again whether the lock can be taken over.
+constexpr int closingWaitSliceMs = 1000;
 // A lock whose holder cannot be verified and that is older than this is left by a writer
 // that died taking it, or belongs to another host; no write holds the lock this long.
 constexpr qint64 unverifiableLockAgeMs = 1000;
@@ -201,10 +201,7 @@ PersonalDictionary::PersonalDictionary(const QString &filePath)
 
 PersonalDictionary::~PersonalDictionary()
 {
-    if (!m_pending.isEmpty() && !storePending(finalWaitMs)) {
-        qCWarning(ORTHEL_CORE_LOG).noquote() << "Could not store" << m_pending.toList() << "in the personal dictionary" << m_filePath
-                                             << "- another writer held it";
-    }
+    storeBeforeClosing();
 }
 
 bool PersonalDictionary::Stamp::operator==(const Stamp &other) const
@@ -495,6 +492,23 @@ bool PersonalDictionary::storePending(int waitMs)
         m_pending.reset();
     }
     return outcome == Outcome::Done;
+}
+
+bool PersonalDictionary::storeBeforeClosing()
+{
+    if (m_pending.isEmpty()) {
+        return true;
+    }
+    // The words were reported as added: a writer that is alive is waited for however long
+    // it holds the lock, as a dead or vanished one is not (takeLock() takes its lock over).
+    const QStringList waiting = m_pending.toList();
+    while (!storePending(closingWaitSliceMs)) {
+        if (m_pending.isEmpty()) {
+            qCWarning(ORTHEL_CORE_LOG).noquote() << "Could not store" << waiting << "in the personal dictionary" << m_filePath;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool PersonalDictionary::add(const QString &word)

@@ -33,7 +33,8 @@ namespace Orthel
  *
  * An add never waits for the lock more than a moment: when another writer holds it, the
  * word is kept in memory (accepted at once) and stored by the next write, by
- * storePending(), or at the latest when the object is destroyed. Locks that no writer can
+ * storePending(), or at the latest when the object is destroyed, which waits for it as
+ * long as the writer holding the lock is alive. Locks that no writer can
  * hold any longer (left empty by a writer killed while taking it, or naming another host)
  * are taken over once they are a second old.
  */
@@ -46,7 +47,7 @@ public:
     /// A list kept in @p filePath; nothing is read until load().
     explicit PersonalDictionary(const QString &filePath);
 
-    /// Stores the words still waiting for the lock, waiting for it a little longer than add() does.
+    /// Stores the words still waiting for the lock (storeBeforeClosing()).
     ~PersonalDictionary();
 
     /// Where the list of @p language lives: <GenericDataLocation>/orthel/personal/<language>.dic.
@@ -119,6 +120,13 @@ public:
      * Returns whether none is waiting any more.
      */
     bool storePending(int waitMs = 0);
+
+    /**
+     * Stores the words waiting for the lock before the list is closed, however long a
+     * writer that is alive holds the lock: words reported as added are never dropped while
+     * they can be written. Returns false (with a warning) only when the file cannot be written.
+     */
+    bool storeBeforeClosing();
 
     /**
      * Whether @p word can be stored: not empty, no surrounding white space, no control

@@ -105,7 +105,11 @@ PersonalWords::PersonalWords(QObject *parent)
     }
 }
 
-PersonalWords::~PersonalWords() = default;
+PersonalWords::~PersonalWords()
+{
+    // What was reported as added is on disk before the caller may end the process.
+    UserWords::storeAllPending();
+}
 
 QStringList PersonalWords::languages() const
 {

@@ -53,6 +53,7 @@ public:
 
     /// A view of the user's word lists, a child of @p parent.
     explicit PersonalWords(QObject *parent = nullptr);
+    /// Stores the words added that still wait for another application's write to end, so that none is lost when the process ends right after.
     ~PersonalWords() override;
 
     /// The languages that have personal or excluded words on disk, or session words, in ascending order.

@@ -144,7 +144,8 @@ void Speller::suggestLater(const QString &word, const QObject *context, std::fun
         guard->suggestLater(word, context, std::move(done));
         return;
     }
-    // Every speller the loader makes is guarded; only a missing one is left.
+    // The loader guards every backend's speller, but a language that several backends serve
+    // gets a merged speller over the guarded ones: it is asked here, on the caller's thread.
     const QStringList suggestions = d->plugin ? d->plugin->suggest(word) : QStringList();
     QMetaObject::invokeMethod(
         const_cast<QObject *>(context),

@@ -156,6 +156,27 @@ bool UserWords::followFilesNow()
     return personalChanged || excludedChanged;
 }
 
+void UserWords::storeAllPending()
+{
+    std::vector<std::shared_ptr<UserWords>> languages;
+    {
+        Registry *r = registry();
+        // Gone when the process is already ending; the words stored themselves then.
+        if (!r) {
+            return;
+        }
+        QMutexLocker locker(&r->mutex);
+        for (auto it = r->languages.cbegin(); it != r->languages.cend(); ++it) {
+            languages.push_back(it.value());
+        }
+    }
+    for (const std::shared_ptr<UserWords> &words : languages) {
+        QMutexLocker locker(&words->m_mutex);
+        words->m_personal.storeBeforeClosing();
+        words->m_excluded.storeBeforeClosing();
+    }
+}
+
 void UserWords::followFiles() const
 {
     if (!m_nextLook.hasExpired()) {

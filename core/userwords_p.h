@@ -86,6 +86,13 @@ public:
     bool followFilesNow();
 
     /**
+     * Stores the personal words of every language that still wait for the lock, however
+     * long a writer that is alive holds it (PersonalDictionary::storeBeforeClosing()):
+     * for a process that may end without destroying the words, as a quick exit does.
+     */
+    static void storeAllPending();
+
+    /**
      * Up to @p count personal and session words that differ from @p word by at most two
      * edits (one for words of up to four letters), closest first, written in the case of
      * @p word (a capitalized misspelling gets the capitalized entry). Lists of more than

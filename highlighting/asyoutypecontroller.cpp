@@ -33,6 +33,16 @@ constexpr int SwitchDelay = 100;
 constexpr qint64 SliceMilliseconds = 8;
 // A change of more blocks than this is highlighted in slices, not at once.
 constexpr int LargeChangeBlocks = 32;
+
+// The words of @p suggestions, without their languages.
+QStringList suggestionWords(const QList<LabelledSuggestion> &suggestions)
+{
+    QStringList words;
+    for (const LabelledSuggestion &suggestion : suggestions) {
+        words.append(suggestion.word);
+    }
+    return words;
+}
 }
 
 AsYouTypeController::AsYouTypeController(QSyntaxHighlighter *highlighter, LoggingCategory category, Typing typing)
@@ -288,15 +298,11 @@ void AsYouTypeController::checkBlock(QTextBlock block, const QString &text, cons
 
 QStringList AsYouTypeController::suggestions(const QString &word, int max)
 {
-    QStringList suggestions;
     if (MultiLanguageSpeller *languages = allLanguages()) {
         languages->setPrimaryLanguage(m_speller->language());
-        for (const LabelledSuggestion &suggestion : languages->suggest(word, max)) {
-            suggestions.append(suggestion.word);
-        }
-        return suggestions;
+        return suggestionWords(languages->suggest(word, max));
     }
-    suggestions = m_speller->suggest(word);
+    QStringList suggestions = m_speller->suggest(word);
     if (max >= 0 && suggestions.size() > max) {
         suggestions.resize(max);
     }
@@ -328,13 +334,43 @@ MultiLanguageSpeller *AsYouTypeController::allLanguages()
 
 QStringList AsYouTypeController::suggestionsAt(const QString &word, const QTextCursor &cursor, int max)
 {
+    followSentenceLanguage(cursor);
+    return suggestions(word, max);
+}
+
+void AsYouTypeController::suggestionsLater(
+    const QString &word, const QTextCursor &cursor, int max, const QObject *context, std::function<void(const QStringList &)> done)
+{
+    followSentenceLanguage(cursor);
+    if (MultiLanguageSpeller *languages = allLanguages()) {
+        languages->setPrimaryLanguage(m_speller->language());
+        // Looked up at the next turn of the event loop, after the caller showed its menu;
+        // each language's lookup is bounded by the speller's limit. The copy keeps the
+        // languages of this moment, whatever becomes of the controller.
+        QMetaObject::invokeMethod(
+            const_cast<QObject *>(context),
+            [languages = *languages, word, max, done = std::move(done)] {
+                done(suggestionWords(languages.suggest(word, max)));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    m_speller->suggestLater(word, context, [done = std::move(done), max](QStringList suggestions) {
+        if (max >= 0 && suggestions.size() > max) {
+            suggestions.resize(max);
+        }
+        done(suggestions);
+    });
+}
+
+void AsYouTypeController::followSentenceLanguage(const QTextCursor &cursor)
+{
     if (const auto *cache = dynamic_cast<const LanguageCache *>(cursor.block().userData())) {
         const QString language = cache->languageAt(cursor.positionInBlock());
         if (!language.isEmpty()) {
             m_speller->setLanguage(language);
         }
     }
-    return suggestions(word, max);
 }
 
 // The thresholds are read when the first dictionary is found, at construction or by a later

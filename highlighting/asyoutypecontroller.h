@@ -11,10 +11,12 @@
 #include <QMetaObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
 class QKeyEvent;
+class QObject;
 class QLoggingCategory;
 class QSyntaxHighlighter;
 class QTextBlock;
@@ -154,6 +156,13 @@ public:
     /// As the former, in the language cached for the sentence at @p cursor, which the speller keeps.
     QStringList suggestionsAt(const QString &word, const QTextCursor &cursor, int max);
 
+    /**
+     * As suggestionsAt(), without waiting for the engine: @p done gets the suggestions once,
+     * on @p context's thread, when the engine answers or with none at the speller's limit
+     * (about 300 ms); never once @p context is gone. A menu can show before they come.
+     */
+    void suggestionsLater(const QString &word, const QTextCursor &cursor, int max, const QObject *context, std::function<void(const QStringList &)> done);
+
 protected:
     /// The caret; a pass that is not complete highlights its block again.
     virtual QTextCursor caret() const = 0;
@@ -176,6 +185,8 @@ private:
     void contentsChanging(int pos, int charsAdded);
     void contentsChanged();
     void forgetChangedSentences(int pos, int charsAdded);
+    // Makes the speller follow the language cached for the sentence at the cursor.
+    void followSentenceLanguage(const QTextCursor &cursor);
 
     // The user's languages when the configuration checks against all of them, else null.
     MultiLanguageSpeller *allLanguages();

@@ -145,6 +145,13 @@ public:
      * @p max suggestions for it (all of them when @p max is negative). Empty when the
      * word is correct, when @p position lies inside the selection, or when no document
      * is attached (then nothing is emitted either).
+     *
+     * Bounded by the speller's limit: it waits for the engine at most about 300 ms (for
+     * each language, with "check against all of my languages" on). A word the engine takes
+     * longer over gets no suggestions, and the engine is not asked about it again in this
+     * process, so a menu that calls this before it opens never waits longer than that and
+     * no suggestions arrive late. To open the menu before asking, call this from a
+     * Qt.callLater() after open() and fill the menu's model with the result.
      */
     Q_INVOKABLE QStringList suggestions(int position, int max = 5);
 

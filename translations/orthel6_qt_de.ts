@@ -291,6 +291,10 @@
 <context>
     <name>Orthel::SpellCheckDecorator</name>
     <message>
+        <source>Looking for suggestions…</source>
+        <translation>Vorschläge werden gesucht …</translation>
+    </message>
+    <message>
         <source>No suggestions for %1</source>
         <translation>Keine Vorschläge für „%1“</translation>
     </message>

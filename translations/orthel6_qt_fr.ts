@@ -291,6 +291,10 @@
 <context>
     <name>Orthel::SpellCheckDecorator</name>
     <message>
+        <source>Looking for suggestions…</source>
+        <translation>Recherche de suggestions…</translation>
+    </message>
+    <message>
         <source>No suggestions for %1</source>
         <translation>Aucune suggestion pour «&#xa0;%1&#xa0;»</translation>
     </message>

@@ -209,6 +209,12 @@ QStringList Highlighter::suggestionsForWord(const QString &word, const QTextCurs
     return d->suggestionsAt(word, cursor, max);
 }
 
+void Highlighter::suggestionsForWordLater(
+    const QString &word, const QTextCursor &cursor, int max, const QObject *context, std::function<void(const QStringList &)> done)
+{
+    d->suggestionsLater(word, cursor, max, context, std::move(done));
+}
+
 void Highlighter::setDocument(QTextDocument *document)
 {
     d->setDocument(document);

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QSyntaxHighlighter>
 
+#include <functional>
+
 class QPlainTextEdit;
 class QTextCursor;
 class QTextEdit;
@@ -142,6 +144,16 @@ public:
      * cached for its paragraph; the current language changes to it and stays so.
      */
     QStringList suggestionsForWord(const QString &word, const QTextCursor &cursor, int max = -1);
+
+    /**
+     * As the former, without waiting for the engine, which may take seconds over a word:
+     * @p done gets the suggestions once, on @p context's thread, as soon as the engine
+     * answers, or none after about 300 ms. Nothing is called once @p context is destroyed.
+     * A menu can show at once and fill them in. The caller's thread runs an event loop.
+     * \since 0.2
+     */
+    void suggestionsForWordLater(
+        const QString &word, const QTextCursor &cursor, int max, const QObject *context, std::function<void(const QStringList &)> done);
 
     /**
      * Highlights @p document instead of the edit's document (null detaches the highlighter).

@@ -127,7 +127,12 @@ bool SpellCheckDecoratorPrivate::handleContextMenu(const QContextMenuEvent *even
 void SpellCheckDecoratorPrivate::execSuggestionMenu(const QPoint &globalPos, const QString &word)
 {
     QTextCursor cursor = textCursor();
-    SuggestionMenu menu(word, highlighter->suggestionsForWord(word, cursor, 10));
+    SuggestionMenu menu(word);
+    // The menu shows at once; suggestions that take the engine a while are filled in
+    // when they come, and a menu closed before then is not touched.
+    highlighter->suggestionsForWordLater(word, cursor, 10, &menu, [&menu](const QStringList &suggestions) {
+        menu.setSuggestions(suggestions);
+    });
     // The edit's own entries (Undo, Cut, Copy, Paste, Select All...) follow the spelling
     // ones; their actions belong to the standard menu, which lives as long as this one.
     const std::unique_ptr<QMenu> standard(richEdit ? richEdit->createStandardContextMenu() : plainEdit->createStandardContextMenu());

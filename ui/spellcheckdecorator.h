@@ -22,6 +22,8 @@ class SpellCheckDecoratorPrivate;
  * when the user right-clicks a misspelled word, with a menu of at most ten suggestions,
  * "Ignore" (accept the word for the rest of the session) and "Add to Dictionary" (accept
  * it for good). Everywhere else, and in a selection, the edit's own menu appears.
+ * The menu never waits for a slow engine: it shows at once, saying that it is looking
+ * for suggestions, and fills them in when they come (none after about 300 ms).
  *
  * The decorator is a child of the edit, which deletes it:
  * \code

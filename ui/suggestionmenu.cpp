@@ -15,18 +15,44 @@ QString menuText(QString text)
 }
 }
 
-SuggestionMenu::SuggestionMenu(const QString &word, const QStringList &suggestions)
+SuggestionMenu::SuggestionMenu(const QString &word)
+    : m_word(word)
+    , m_waiting(addAction(QCoreApplication::translate("Orthel::SpellCheckDecorator", "Looking for suggestions…")))
 {
-    for (const QString &suggestion : suggestions) {
-        QAction *action = addAction(menuText(suggestion));
-        action->setData(suggestion);
-    }
-    if (suggestions.isEmpty()) {
-        addAction(QCoreApplication::translate("Orthel::SpellCheckDecorator", "No suggestions for %1").arg(menuText(word)))->setEnabled(false);
-    }
+    m_waiting->setEnabled(false);
     addSeparator();
     m_ignoreAction = addAction(QCoreApplication::translate("Orthel::SpellCheckDecorator", "Ignore"));
     m_addToDictionaryAction = addAction(QCoreApplication::translate("Orthel::SpellCheckDecorator", "Add to Dictionary"));
+}
+
+SuggestionMenu::SuggestionMenu(const QString &word, const QStringList &suggestions)
+    : SuggestionMenu(word)
+{
+    setSuggestions(suggestions);
+}
+
+void SuggestionMenu::setSuggestions(const QStringList &suggestions)
+{
+    if (!m_waiting) {
+        return;
+    }
+    for (const QString &suggestion : suggestions) {
+        auto *action = new QAction(menuText(suggestion), this);
+        action->setData(suggestion);
+        insertAction(m_waiting, action);
+    }
+    if (suggestions.isEmpty()) {
+        auto *none = new QAction(QCoreApplication::translate("Orthel::SpellCheckDecorator", "No suggestions for %1").arg(menuText(m_word)), this);
+        none->setEnabled(false);
+        insertAction(m_waiting, none);
+    }
+    delete m_waiting;
+    m_waiting = nullptr;
+}
+
+bool SuggestionMenu::hasSuggestions() const
+{
+    return !m_waiting;
 }
 
 QAction *SuggestionMenu::ignoreAction() const

@@ -11,11 +11,21 @@ namespace Orthel
  * The context menu offered for a misspelled word: one entry per suggestion (or a disabled
  * entry saying there is none), a separator, "Ignore" and "Add to Dictionary". The texts
  * belong to the context of SpellCheckDecorator, which shows the menu.
+ *
+ * Suggestions may take the engine a while: a menu made without them says it is looking
+ * for them until setSuggestions() fills them in, even while it is shown.
  */
 class SuggestionMenu : public QMenu
 {
 public:
+    /// A menu for @p word that is still waiting for its suggestions.
+    explicit SuggestionMenu(const QString &word);
     SuggestionMenu(const QString &word, const QStringList &suggestions);
+
+    /// Replaces the waiting entry with @p suggestions; only the first call counts.
+    void setSuggestions(const QStringList &suggestions);
+    /// Whether setSuggestions() was called.
+    bool hasSuggestions() const;
 
     QAction *ignoreAction() const;
     QAction *addToDictionaryAction() const;
@@ -24,6 +34,9 @@ public:
     static QString suggestion(const QAction *action);
 
 private:
+    const QString m_word;
+    // The disabled entry shown until the suggestions come; null afterwards.
+    QAction *m_waiting;
     QAction *m_ignoreAction;
     QAction *m_addToDictionaryAction;
 };

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void locksThatNoWriterHoldsAreTakenOver();
     void directoryAtTheLockPathFailsAtOnce();
     void addWhileAnotherWriterHoldsTheLockIsStoredLater();
+    void closingOutwaitsAWriterThatIsAlive();
     void contentionLosesNoWord();
     void staleTemporariesAreRemoved();
 
@@ -442,6 +443,25 @@ void TestPersonalDictionary::addWhileAnotherWriterHoldsTheLockIsStoredLater()
     closing.reset();
     releasing.join();
     QCOMPARE(readFile(m_path), QByteArray("first\nsecond\nthird\n"));
+}
+
+void TestPersonalDictionary::closingOutwaitsAWriterThatIsAlive()
+{
+    // A writer descheduled under load may hold the lock for seconds: a word reported as
+    // added is stored when it lets go, however late that is.
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+    QLockFile writer(m_path + QStringLiteral(".lock"));
+    QVERIFY(writer.tryLock());
+    auto closing = std::make_unique<Orthel::PersonalDictionary>(m_path);
+    QVERIFY(closing->add(QStringLiteral("late")));
+    QVERIFY(closing->isPending(QStringLiteral("late")));
+    std::thread releasing([&writer] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+        writer.unlock();
+    });
+    closing.reset();
+    releasing.join();
+    QCOMPARE(readFile(m_path), QByteArray("late\n"));
 }
 
 void TestPersonalDictionary::contentionLosesNoWord()

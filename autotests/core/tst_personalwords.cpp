@@ -8,10 +8,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <thread>
 
 using Orthel::PersonalWords;
 using namespace Qt::StringLiterals;
@@ -53,6 +56,7 @@ private Q_SLOTS:
     void languages();
     void changedTellsOfEveryChange();
     void changedTellsOfAnotherProcess();
+    void wordsWaitingForTheLockAreStoredBeforeTheProcessCanEnd();
 };
 
 void TestPersonalWords::changes_data()
@@ -270,6 +274,28 @@ void TestPersonalWords::changedTellsOfAnotherProcess()
     QVERIFY(replacement.commit());
     QTRY_VERIFY(spy.size() >= 1);
     QCOMPARE(personalWords.words(language), QStringList{u"beta"_s});
+}
+
+void TestPersonalWords::wordsWaitingForTheLockAreStoredBeforeTheProcessCanEnd()
+{
+    // A tool that ends with a quick exit destroys no list: its words must be on disk once
+    // its PersonalWords is gone, even when another writer held the lock as they were added.
+    const QString language = freshLanguage();
+    const QString path = Orthel::PersonalDictionary::defaultPath(language);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    auto writer = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    QVERIFY(writer->tryLock());
+    auto personalWords = std::make_unique<PersonalWords>();
+    QVERIFY(personalWords->addWord(language, QStringLiteral("alpha")));
+    QVERIFY(personalWords->excludeWord(language, QStringLiteral("beta")));
+    std::thread releasing([&writer] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        writer->unlock();
+    });
+    personalWords.reset();
+    releasing.join();
+    QCOMPARE(readFileBytes(path), QByteArray("alpha\n"));
+    QCOMPARE(readFileBytes(Orthel::PersonalDictionary::exclusionPath(language)), QByteArray("beta\n"));
 }
 
 QTEST_GUILESS_MAIN(TestPersonalWords)

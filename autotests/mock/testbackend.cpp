@@ -20,6 +20,7 @@
 //   TESTBACKEND_COUNT_CREATIONS  every createSpeller() is counted, and the spellers alive (testbackendchecks.h)
 //   TESTBACKEND_ACCEPT_ALL    every word is correct, as with a dictionary that maps its letters away
 //   TESTBACKEND_SLOW_WORDS    words whose check and suggestions take 2 s each, comma separated
+//   TESTBACKEND_SLOW_SUGGESTIONS  words whose suggestions alone take 2 s, comma separated
 
 #include "client.h"
 #include "loader.h"
@@ -54,6 +55,9 @@
 #ifndef TESTBACKEND_SLOW_WORDS
 #define TESTBACKEND_SLOW_WORDS ""
 #endif
+#ifndef TESTBACKEND_SLOW_SUGGESTIONS
+#define TESTBACKEND_SLOW_SUGGESTIONS ""
+#endif
 
 #ifdef TESTBACKEND_UNRESOLVED_SYMBOL
 // Data references are bound when the library is opened, unlike lazily bound calls.
@@ -76,12 +80,23 @@ QHash<QString, QSet<QString>> &acceptedWords()
 }
 
 // An engine that takes seconds over some words, as real ones do over long compounds.
-void takeLongOver(const QString &word)
+void takeLongOver(const QString &word, const QStringList &slowWords)
 {
-    static const QStringList slow = commaList(TESTBACKEND_SLOW_WORDS);
-    if (slow.contains(word)) {
+    if (slowWords.contains(word)) {
         QThread::msleep(2000);
     }
+}
+
+const QStringList &slowWords()
+{
+    static const QStringList slow = commaList(TESTBACKEND_SLOW_WORDS);
+    return slow;
+}
+
+const QStringList &slowSuggestions()
+{
+    static const QStringList slow = commaList(TESTBACKEND_SLOW_WORDS) + commaList(TESTBACKEND_SLOW_SUGGESTIONS);
+    return slow;
 }
 
 // Like the real backends, the user's ignore list counts as correct words.
@@ -124,7 +139,7 @@ public:
 #ifdef TESTBACKEND_COUNT_CHECKS
         TestBackendChecks::add();
 #endif
-        takeLongOver(word);
+        takeLongOver(word, slowWords());
 #ifdef TESTBACKEND_ACCEPT_ALL
         return !word.isEmpty() || ignoredByUser(word);
 #else
@@ -134,7 +149,7 @@ public:
 
     QStringList suggest(const QString &word) const override
     {
-        takeLongOver(word);
+        takeLongOver(word, slowSuggestions());
         QStringList result = m_suggestions.value(word);
         if (const QString good = m_replacements.value(word); !good.isEmpty()) {
             result.removeAll(good);

@@ -294,6 +294,36 @@ private Q_SLOTS:
         QCOMPARE(run.log, QStringList{QStringLiteral("misspelling wrod 4")});
     }
 
+    // The engine takes 2 s over one word: the dialog goes on within the speller's limit,
+    // skipping a word it could not check and offering no suggestions it could not get.
+    // While the engine is still at that word, no lookup waits for it: "teh" gets none.
+    void slowWord_doesNotHoldTheDialog_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("firstReport");
+        QTest::addColumn<QStringList>("suggestions");
+        QTest::newRow("check too slow: the next word is reported")
+            << QStringLiteral("The orthelslowwordfortesting teh.") << QStringLiteral("misspelling teh 29") << QStringList();
+        QTest::newRow("suggestions too slow: reported without any")
+            << QStringLiteral("The wrnog teh.") << QStringLiteral("misspelling wrnog 4") << QStringList();
+    }
+
+    void slowWord_doesNotHoldTheDialog()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, firstReport);
+        QFETCH(QStringList, suggestions);
+        DialogRun run;
+        run.dialog.setBuffer(text);
+        run.dialog.show();
+        // Less than the engine's 2 s: the dialog did not wait for it.
+        QTRY_VERIFY_WITH_TIMEOUT(run.waitingForUser(), 1500);
+        QCOMPARE(run.log.value(0), firstReport);
+        QCOMPARE(run.suggestions(), suggestions);
+        // The tests after this one want an engine that answers again.
+        QTRY_VERIFY_WITH_TIMEOUT(!Speller().suggest(QStringLiteral("wrod")).isEmpty(), 5000);
+    }
+
     void suggestionClicks_data()
     {
         QTest::addColumn<bool>("doubleClick");

@@ -23,6 +23,7 @@ using namespace Highlighting;
 
 namespace
 {
+const QString lookingForSuggestions = QStringLiteral("(Looking for suggestions…)");
 const QStringList menuTail{QStringLiteral("--"), QStringLiteral("Ignore"), QStringLiteral("Add to Dictionary")};
 
 // The entries of @p menu: separators as "--", disabled entries in parentheses.
@@ -59,6 +60,13 @@ ContextMenu rightClick(SpellCheckDecorator *decorator, Edit *edit, int position,
     QObject::connect(&inspector, &QTimer::timeout, [&result, &choice] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu) {
+            return;
+        }
+        // On a busy machine the engine may answer after the menu showed.
+        if (!QTest::qWaitFor([menu] {
+                return !entries(menu).contains(lookingForSuggestions);
+            })) {
+            menu->close();
             return;
         }
         result.entries = entries(menu);
@@ -239,6 +247,40 @@ private Q_SLOTS:
         QCOMPARE(caret(edit.textCursor()), QStringLiteral("0-12"));
         QCOMPARE(edit.toPlainText(), QStringLiteral("Hello wrold."));
         QCOMPARE(underlined(edit.document()).size(), 1);
+    }
+
+    // The engine takes 2 s over the suggestions for "wrnog": the menu shows while it looks
+    // for them and, once the speller gives up, says there are none.
+    void slowSuggestions_menuShowsAtOnce()
+    {
+        QPlainTextEdit edit;
+        edit.setPlainText(QStringLiteral("Hello wrnog here."));
+        auto *decorator = new SpellCheckDecorator(&edit);
+        showAndSettle(&edit, decorator);
+        QStringList atFirst;
+        QStringList later;
+        QTimer::singleShot(0, [&atFirst, &later] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            atFirst = entries(menu);
+            // The speller gives up after about 300 ms, long before the engine answers;
+            // a menu still looking after that is recorded as it is and fails below.
+            const bool filledIn = QTest::qWaitFor(
+                [menu] {
+                    return !entries(menu).contains(lookingForSuggestions);
+                },
+                1500);
+            Q_UNUSED(filledIn)
+            later = entries(menu);
+            menu->close();
+        });
+        QTextCursor cursor(edit.document());
+        cursor.setPosition(8);
+        const QPoint pos = edit.cursorRect(cursor).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, edit.viewport()->mapToGlobal(pos));
+        QVERIFY(decorator->eventFilter(edit.viewport(), &event));
+        QCOMPARE(atFirst.mid(0, 4), QStringList{lookingForSuggestions} + menuTail);
+        QCOMPARE(later.mid(0, 4), QStringList{QStringLiteral("(No suggestions for wrnog)")} + menuTail);
     }
 
     void setHighlighter_usedForTheMenu()

@@ -45,6 +45,22 @@ void Engine::reportFault(const char *what, const char *reason)
     }
 }
 
+template<typename Call>
+bool Engine::callEngine(const char *what, Call call)
+{
+    m_busySinceMs.store(QDeadlineTimer::current().deadline(), std::memory_order_release);
+    bool result = false;
+    try {
+        result = call();
+    } catch (const std::exception &error) {
+        reportFault(what, error.what());
+    } catch (...) {
+        reportFault(what, "unknown exception");
+    }
+    m_busySinceMs.store(0, std::memory_order_release);
+    return result;
+}
+
 bool Engine::lockEngine(int limitMs)
 {
     // Gives up only on an engine that has been at one word for the limit: callers that
@@ -80,15 +96,9 @@ bool Engine::accepts(QStringView word)
     std::unique_lock<QMutex> engine(m_engineMutex, std::adopt_lock);
     bool accepted = false;
     if (m_encoder.encode(word, m_buffer)) {
-        m_busySinceMs.store(QDeadlineTimer::current().deadline(), std::memory_order_release);
-        try {
-            accepted = engineAccepts(m_buffer);
-        } catch (const std::exception &error) {
-            reportFault("check", error.what());
-        } catch (...) {
-            reportFault("check", "unknown exception");
-        }
-        m_busySinceMs.store(0, std::memory_order_release);
+        accepted = callEngine("check", [this] {
+            return engineAccepts(m_buffer);
+        });
     }
     engine.unlock();
     QMutexLocker answers(&m_answersMutex);
@@ -110,16 +120,9 @@ bool Engine::suggest(QStringView word, QStringList &out)
         return false;
     }
     std::vector<std::string> found;
-    m_busySinceMs.store(QDeadlineTimer::current().deadline(), std::memory_order_release);
-    bool suggested = false;
-    try {
-        suggested = engineSuggests(m_buffer, found);
-    } catch (const std::exception &error) {
-        reportFault("suggest for", error.what());
-    } catch (...) {
-        reportFault("suggest for", "unknown exception");
-    }
-    m_busySinceMs.store(0, std::memory_order_release);
+    const bool suggested = callEngine("suggest for", [this, &found] {
+        return engineSuggests(m_buffer, found);
+    });
     if (!suggested) {
         return false;
     }

@@ -89,6 +89,10 @@ protected:
 
 private:
     void reportFault(const char *what, const char *reason);
+    // Runs @p call, a call into the engine with m_engineMutex held, marked as the engine's
+    // current word; what the engine throws is reported as a failure to @p what a word.
+    template<typename Call>
+    bool callEngine(const char *what, Call call);
 
     bool m_apostrophesAlike = false;
     // Takes m_engineMutex, unless the engine has been at another word for @p limitMs.

@@ -30,6 +30,15 @@ QStringList withSuggestDefault(QStringList arguments)
     return arguments;
 }
 
+// Reads the whole number given to @p option into @p count; false when it is not one or is
+// below @p minimum.
+bool readCount(const QCommandLineParser &parser, const QCommandLineOption &option, int minimum, int *count)
+{
+    bool ok = false;
+    *count = parser.value(option).toInt(&ok);
+    return ok && *count >= minimum;
+}
+
 // " (tried A: why; B: why)" for the backends that could not load @p language, in the order
 // they were tried; empty when none was.
 QString failedLoads(const Orthel::Loader &loader, const QString &language)
@@ -121,13 +130,9 @@ std::optional<CheckOptions> CheckOptions::parse(const QStringList &arguments, QS
         *error = QStringLiteral("--list and --guess exclude each other");
         return std::nullopt;
     }
-    if (parser.isSet(suggestOption)) {
-        bool ok = false;
-        options.suggestions = parser.value(suggestOption).toInt(&ok);
-        if (!ok || options.suggestions < 0) {
-            *error = QStringLiteral("--suggest needs a number of suggestions, not \"%1\"").arg(parser.value(suggestOption));
-            return std::nullopt;
-        }
+    if (parser.isSet(suggestOption) && !readCount(parser, suggestOption, 0, &options.suggestions)) {
+        *error = QStringLiteral("--suggest needs a number of suggestions, not \"%1\"").arg(parser.value(suggestOption));
+        return std::nullopt;
     }
     options.listPersonal = parser.isSet(personalOption);
     options.addWords = parser.values(addWordOption);
@@ -160,13 +165,9 @@ std::optional<CheckOptions> CheckOptions::parse(const QStringList &arguments, QS
         options.detect = parser.isSet(detectOption);
     }
     options.json = parser.isSet(jsonOption);
-    if (parser.isSet(jobsOption)) {
-        bool ok = false;
-        options.jobs = parser.value(jobsOption).toInt(&ok);
-        if (!ok || options.jobs < 1) {
-            *error = QStringLiteral("--jobs needs a number of files to check at once, not \"%1\"").arg(parser.value(jobsOption));
-            return std::nullopt;
-        }
+    if (parser.isSet(jobsOption) && !readCount(parser, jobsOption, 1, &options.jobs)) {
+        *error = QStringLiteral("--jobs needs a number of files to check at once, not \"%1\"").arg(parser.value(jobsOption));
+        return std::nullopt;
     }
     options.worker = parser.isSet(workerOption);
     options.inputs = parser.positionalArguments();

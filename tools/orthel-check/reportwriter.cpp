@@ -65,21 +65,11 @@ void ReportWriter::write(const QString &file, const Misspelling &misspelling, co
         appendText(misspelling.language);
         if (!misspelling.languages.isEmpty()) {
             m_line += ",\"languages\":[";
-            for (qsizetype i = 0; i < misspelling.languages.size(); ++i) {
-                if (i > 0) {
-                    m_line += ',';
-                }
-                appendText(misspelling.languages.at(i));
-            }
+            appendTexts(misspelling.languages, ",");
             m_line += ']';
         }
         m_line += ",\"suggestions\":[";
-        for (qsizetype i = 0; i < suggestions.size(); ++i) {
-            if (i > 0) {
-                m_line += ',';
-            }
-            appendText(suggestions.at(i));
-        }
+        appendTexts(suggestions, ",");
         m_line += "]}\n";
     } else {
         if (file != m_cachedFile) {
@@ -95,12 +85,7 @@ void ReportWriter::write(const QString &file, const Misspelling &misspelling, co
         appendText(misspelling.word);
         if (!suggestions.isEmpty()) {
             m_line += " -> ";
-            for (qsizetype i = 0; i < suggestions.size(); ++i) {
-                if (i > 0) {
-                    m_line += ", ";
-                }
-                appendText(suggestions.at(i));
-            }
+            appendTexts(suggestions, ", ");
         }
         m_line += '\n';
     }
@@ -115,6 +100,16 @@ void ReportWriter::appendText(QStringView text)
         m_line += '"';
     } else {
         appendEscaped(m_line, text, EscapeStyle::Plain);
+    }
+}
+
+void ReportWriter::appendTexts(const QStringList &texts, const char *separator)
+{
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i > 0) {
+            m_line += separator;
+        }
+        appendText(texts.at(i));
     }
 }
 

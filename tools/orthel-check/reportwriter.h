@@ -49,6 +49,8 @@ public:
 private:
     const QStringList &suggestionsFor(const Misspelling &misspelling, const Suggester &suggester);
     void appendText(QStringView text);
+    // Each of @p texts, @p separator between two.
+    void appendTexts(const QStringList &texts, const char *separator);
     void appendNumber(qint64 number);
 
     OutputStream *const m_output;
