@@ -339,7 +339,7 @@ QStringList AsYouTypeController::suggestionsAt(const QString &word, const QTextC
 }
 
 void AsYouTypeController::suggestionsLater(
-    const QString &word, const QTextCursor &cursor, int max, const QObject *context, std::function<void(const QStringList &)> done)
+    const QString &word, const QTextCursor &cursor, int max, const QObject *context, std::function<void(const QList<LabelledSuggestion> &)> done)
 {
     followSentenceLanguage(cursor);
     if (MultiLanguageSpeller *languages = allLanguages()) {
@@ -350,16 +350,20 @@ void AsYouTypeController::suggestionsLater(
         QMetaObject::invokeMethod(
             const_cast<QObject *>(context),
             [languages = *languages, word, max, done = std::move(done)] {
-                done(suggestionWords(languages.suggest(word, max)));
+                done(languages.suggest(word, max));
             },
             Qt::QueuedConnection);
         return;
     }
-    m_speller->suggestLater(word, context, [done = std::move(done), max](QStringList suggestions) {
-        if (max >= 0 && suggestions.size() > max) {
-            suggestions.resize(max);
+    m_speller->suggestLater(word, context, [done = std::move(done), max, language = m_speller->language()](const QStringList &suggestions) {
+        QList<LabelledSuggestion> labelled;
+        for (const QString &suggestion : suggestions) {
+            if (max >= 0 && labelled.size() >= max) {
+                break;
+            }
+            labelled.append({suggestion, language});
         }
-        done(suggestions);
+        done(labelled);
     });
 }
 

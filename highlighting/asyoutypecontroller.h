@@ -157,11 +157,13 @@ public:
     QStringList suggestionsAt(const QString &word, const QTextCursor &cursor, int max);
 
     /**
-     * As suggestionsAt(), without waiting for the engine: @p done gets the suggestions once,
-     * on @p context's thread, when the engine answers or with none at the speller's limit
-     * (about 300 ms); never once @p context is gone. A menu can show before they come.
+     * As suggestionsAt(), without waiting for the engine and with the language of each:
+     * @p done gets the suggestions once, on @p context's thread, when the engine answers
+     * or with none at the speller's limit (about 300 ms); never once @p context is gone.
+     * A menu can show before they come.
      */
-    void suggestionsLater(const QString &word, const QTextCursor &cursor, int max, const QObject *context, std::function<void(const QStringList &)> done);
+    void suggestionsLater(
+        const QString &word, const QTextCursor &cursor, int max, const QObject *context, std::function<void(const QList<LabelledSuggestion> &)> done);
 
 protected:
     /// The caret; a pass that is not complete highlights its block again.

@@ -306,6 +306,11 @@
         <source>Add to Dictionary</source>
         <translation>Zum Wörterbuch hinzufügen</translation>
     </message>
+    <message>
+        <source>Add to Dictionary (%1)</source>
+        <comment>%1 = the name of the dictionary&apos;s language</comment>
+        <translation>Zum Wörterbuch hinzufügen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>OrthelConfigUI</name>

@@ -306,6 +306,11 @@
         <source>Add to Dictionary</source>
         <translation>Ajouter au dictionnaire</translation>
     </message>
+    <message>
+        <source>Add to Dictionary (%1)</source>
+        <comment>%1 = the name of the dictionary&apos;s language</comment>
+        <translation>Ajouter au dictionnaire (%1)</translation>
+    </message>
 </context>
 <context>
     <name>OrthelConfigUI</name>

@@ -210,7 +210,7 @@ QStringList Highlighter::suggestionsForWord(const QString &word, const QTextCurs
 }
 
 void Highlighter::suggestionsForWordLater(
-    const QString &word, const QTextCursor &cursor, int max, const QObject *context, std::function<void(const QStringList &)> done)
+    const QString &word, const QTextCursor &cursor, int max, const QObject *context, std::function<void(const QList<LabelledSuggestion> &)> done)
 {
     d->suggestionsLater(word, cursor, max, context, std::move(done));
 }

@@ -3,6 +3,7 @@
 #ifndef ORTHEL_HIGHLIGHTER_H
 #define ORTHEL_HIGHLIGHTER_H
 
+#include "multilanguagespeller.h"
 #include "orthelui_export.h"
 
 #include <QColor>
@@ -146,14 +147,16 @@ public:
     QStringList suggestionsForWord(const QString &word, const QTextCursor &cursor, int max = -1);
 
     /**
-     * As the former, without waiting for the engine, which may take seconds over a word:
-     * @p done gets the suggestions once, on @p context's thread, as soon as the engine
-     * answers, or none after about 300 ms. Nothing is called once @p context is destroyed.
-     * A menu can show at once and fill them in. The caller's thread runs an event loop.
+     * As the former, without waiting for the engine, which may take seconds over a word,
+     * and with the language each suggestion comes from (with "check against all of my
+     * languages" on, the sentence's language first, then the user's other languages):
+     * @p done gets them once, on @p context's thread, as soon as the engine answers, or
+     * none after about 300 ms. Nothing is called once @p context is destroyed. A menu can
+     * show at once and fill them in. The caller's thread runs an event loop.
      * \since 0.2
      */
     void suggestionsForWordLater(
-        const QString &word, const QTextCursor &cursor, int max, const QObject *context, std::function<void(const QStringList &)> done);
+        const QString &word, const QTextCursor &cursor, int max, const QObject *context, std::function<void(const QList<LabelledSuggestion> &)> done);
 
     /**
      * Highlights @p document instead of the edit's document (null detaches the highlighter).

@@ -3,6 +3,8 @@
 #include "spellcheckdecorator.h"
 
 #include "highlighter.h"
+#include "loader.h"
+#include "settingsimpl.h"
 #include "suggestionmenu.h"
 
 #include <QContextMenuEvent>
@@ -130,9 +132,15 @@ void SpellCheckDecoratorPrivate::execSuggestionMenu(const QPoint &globalPos, con
     SuggestionMenu menu(word);
     // The menu shows at once; suggestions that take the engine a while are filled in
     // when they come, and a menu closed before then is not touched.
-    highlighter->suggestionsForWordLater(word, cursor, 10, &menu, [&menu](const QStringList &suggestions) {
-        menu.setSuggestions(suggestions);
+    highlighter->suggestionsForWordLater(word, cursor, 10, &menu, [&menu, highlighter = highlighter](const QList<LabelledSuggestion> &suggestions) {
+        menu.setSuggestions(suggestions, highlighter ? highlighter->currentLanguage() : QString());
     });
+    // With all of the user's languages counting, the entry says which one the word goes
+    // to: its sentence's, which the highlighter now checks in.
+    const Loader *loader = Loader::openLoader();
+    if (loader && loader->settings()->checkAllLanguages()) {
+        menu.setAddedLanguageName(loader->languageNameForCode(highlighter->currentLanguage()));
+    }
     // The edit's own entries (Undo, Cut, Copy, Paste, Select All...) follow the spelling
     // ones; their actions belong to the standard menu, which lives as long as this one.
     const std::unique_ptr<QMenu> standard(richEdit ? richEdit->createStandardContextMenu() : plainEdit->createStandardContextMenu());

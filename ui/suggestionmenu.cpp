@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "suggestionmenu.h"
 
+#include "loader.h"
+
 #include <QCoreApplication>
 
 namespace Orthel
@@ -33,13 +35,40 @@ SuggestionMenu::SuggestionMenu(const QString &word, const QStringList &suggestio
 
 void SuggestionMenu::setSuggestions(const QStringList &suggestions)
 {
+    QList<LabelledSuggestion> labelled;
+    for (const QString &suggestion : suggestions) {
+        labelled.append({suggestion, QString()});
+    }
+    setSuggestions(labelled, QString());
+}
+
+void SuggestionMenu::setSuggestions(const QList<LabelledSuggestion> &suggestions, const QString &language)
+{
     if (!m_waiting) {
         return;
     }
-    for (const QString &suggestion : suggestions) {
-        auto *action = new QAction(menuText(suggestion), this);
-        action->setData(suggestion);
-        insertAction(m_waiting, action);
+    // The word's own language first, then the others in the order they came.
+    QStringList languages{language};
+    for (const LabelledSuggestion &suggestion : suggestions) {
+        if (!languages.contains(suggestion.language)) {
+            languages.append(suggestion.language);
+        }
+    }
+    const Loader *loader = Loader::openLoader();
+    for (const QString &group : std::as_const(languages)) {
+        bool sectionShown = group == language;
+        for (const LabelledSuggestion &suggestion : suggestions) {
+            if (suggestion.language != group) {
+                continue;
+            }
+            if (!sectionShown) {
+                insertSection(m_waiting, loader ? loader->languageNameForCode(group) : group);
+                sectionShown = true;
+            }
+            auto *action = new QAction(menuText(suggestion.word), this);
+            action->setData(suggestion.word);
+            insertAction(m_waiting, action);
+        }
     }
     if (suggestions.isEmpty()) {
         auto *none = new QAction(QCoreApplication::translate("Orthel::SpellCheckDecorator", "No suggestions for %1").arg(menuText(m_word)), this);
@@ -48,6 +77,12 @@ void SuggestionMenu::setSuggestions(const QStringList &suggestions)
     }
     delete m_waiting;
     m_waiting = nullptr;
+}
+
+void SuggestionMenu::setAddedLanguageName(const QString &name)
+{
+    m_addToDictionaryAction->setText(
+        QCoreApplication::translate("Orthel::SpellCheckDecorator", "Add to Dictionary (%1)", "%1 = the name of the dictionary's language").arg(menuText(name)));
 }
 
 bool SuggestionMenu::hasSuggestions() const

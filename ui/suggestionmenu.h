@@ -3,6 +3,8 @@
 #ifndef ORTHEL_SUGGESTIONMENU_H
 #define ORTHEL_SUGGESTIONMENU_H
 
+#include "multilanguagespeller.h"
+
 #include <QMenu>
 
 namespace Orthel
@@ -13,7 +15,8 @@ namespace Orthel
  * belong to the context of SpellCheckDecorator, which shows the menu.
  *
  * Suggestions may take the engine a while: a menu made without them says it is looking
- * for them until setSuggestions() fills them in, even while it is shown.
+ * for them until setSuggestions() fills them in, even while it is shown. Suggestions from
+ * another language than the word's come after its own, under that language's name.
  */
 class SuggestionMenu : public QMenu
 {
@@ -24,6 +27,13 @@ public:
 
     /// Replaces the waiting entry with @p suggestions; only the first call counts.
     void setSuggestions(const QStringList &suggestions);
+    /**
+     * As the former; those of another language than @p language, the word's, follow
+     * under a section named after theirs.
+     */
+    void setSuggestions(const QList<LabelledSuggestion> &suggestions, const QString &language);
+    /// Names the language "Add to Dictionary" adds the word to, such as "German".
+    void setAddedLanguageName(const QString &name);
     /// Whether setSuggestions() was called.
     bool hasSuggestions() const;
 

@@ -33,7 +33,8 @@ QStringList entries(const QMenu *menu)
     const QList<QAction *> actions = menu->actions();
     for (const QAction *action : actions) {
         if (action->isSeparator()) {
-            result << QStringLiteral("--");
+            // A section says its title after the line.
+            result << (action->text().isEmpty() ? QStringLiteral("--") : QLatin1String("-- ") + action->text());
         } else {
             result << (action->isEnabled() ? action->text() : QLatin1Char('(') + action->text() + QLatin1Char(')'));
         }
@@ -281,6 +282,39 @@ private Q_SLOTS:
         QVERIFY(decorator->eventFilter(edit.viewport(), &event));
         QCOMPARE(atFirst.mid(0, 4), QStringList{lookingForSuggestions} + menuTail);
         QCOMPARE(later.mid(0, 4), QStringList{QStringLiteral("(No suggestions for wrnog)")} + menuTail);
+        // The tests after this one want an engine that answers again.
+        QTRY_VERIFY_WITH_TIMEOUT(!decorator->highlighter()->suggestionsForWord(QStringLiteral("wrold")).isEmpty(), 5000);
+    }
+
+    // With all of the user's languages counting, the other languages' suggestions follow
+    // under their names and Add to Dictionary names the sentence's language.
+    void allLanguages_suggestionsLabelledAndAddNamesTheLanguage_data()
+    {
+        QTest::addColumn<bool>("allLanguages");
+        QTest::addColumn<QStringList>("spelling");
+        QTest::newRow("switch off: the sentence's language alone")
+            << false << QStringList{QStringLiteral("hello"), QStringLiteral("--"), QStringLiteral("Ignore"), QStringLiteral("Add to Dictionary")};
+        QTest::newRow("switch on: German under its name, added to English")
+            << true
+            << QStringList{QStringLiteral("hello"), QStringLiteral("-- Deutsch (Deutschland)"), QStringLiteral("Hallo"), QStringLiteral("--"),
+                   QStringLiteral("Ignore"), QStringLiteral("Add to Dictionary (British English (United Kingdom))")};
+    }
+
+    void allLanguages_suggestionsLabelledAndAddNamesTheLanguage()
+    {
+        QFETCH(bool, allLanguages);
+        QFETCH(QStringList, spelling);
+        setStored(QStringLiteral("checkAllLanguages"), allLanguages);
+        setStored(QStringLiteral("preferredLanguages"), QStringList{QStringLiteral("de_DE")});
+        Loader::openLoader()->settings()->restore();
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("Hello helo."));
+        auto *decorator = new SpellCheckDecorator(&edit);
+        showAndSettle(&edit, decorator);
+        const ContextMenu result = rightClick(decorator, &edit, 8);
+        resetConfiguration(QStringLiteral("en_GB"));
+        QVERIFY(result.handled);
+        QCOMPARE(result.entries.mid(0, spelling.size()), spelling);
     }
 
     void setHighlighter_usedForTheMenu()
