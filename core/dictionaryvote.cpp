@@ -130,12 +130,9 @@ VoterSpellers &voterSpellers()
     static VoterSpellers instance;
     return instance;
 }
-}
 
-QString bestDictionaryMatch(const QString &text, const QList<VoteCandidate> &candidates)
+QStringList voteWords(const QString &text)
 {
-    // The words are listed first: knowing how many there are tells which candidates can
-    // still win before their dictionary is loaded.
     QStringList words;
     WordTokenizer tokenizer(text);
     while (tokenizer.hasNext()) {
@@ -144,6 +141,36 @@ QString bestDictionaryMatch(const QString &text, const QList<VoteCandidate> &can
             words.append(token.toString());
         }
     }
+    return words;
+}
+}
+
+bool knowsAllButNames(const QString &text, const VoteCandidate &candidate)
+{
+    const QStringList words = voteWords(text);
+    if (words.isEmpty()) {
+        return false;
+    }
+    const QSharedPointer<SpellerPlugin> speller = voterSpellers().speller(candidate.dictionary, candidate.script);
+    if (!speller) {
+        return false;
+    }
+    qsizetype accepted = 0;
+    for (const QString &word : words) {
+        if (speller->isCorrect(word)) {
+            ++accepted;
+        } else if (!word.at(0).isUpper()) {
+            return false;
+        }
+    }
+    return accepted * 2 >= words.size();
+}
+
+QString bestDictionaryMatch(const QString &text, const QList<VoteCandidate> &candidates)
+{
+    // The words are listed first: knowing how many there are tells which candidates can
+    // still win before their dictionary is loaded.
+    const QStringList words = voteWords(text);
     if (words.isEmpty()) {
         return {};
     }

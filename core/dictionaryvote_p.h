@@ -35,6 +35,13 @@ struct VoteCandidate
  */
 QString bestDictionaryMatch(const QString &text, const QList<VoteCandidate> &candidates);
 
+/**
+ * Whether the dictionary of @p candidate (its penalty is not used) knows at least half of
+ * the words of @p text and every word it does not know begins with a capital letter, as
+ * names do. The speller comes from the working set of the vote.
+ */
+bool knowsAllButNames(const QString &text, const VoteCandidate &candidate);
+
 /// How many dictionaries the working set of the vote keeps loaded.
 constexpr int voteWorkingSet = 24;
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "guesslanguage.h"
+#include "guesslanguage_p.h"
 
 #include "dictionaryvote_p.h"
 #include "languagegroups_p.h"
@@ -46,11 +47,64 @@ constexpr double runnerUpGapLimit = 0.25;
 constexpr int minimumVoters = 8;
 constexpr int shortTextLength = 120;
 
+// How far the trigrams of the previous sentence's language may be from the closest of its
+// script for the next sentence to go on in it without a vote.
+constexpr double continuationGapLimit = 0.1;
+// Shorter texts have too few trigrams to tell languages apart.
+constexpr int minimumTextLength = 5;
+
 struct Candidate
 {
     int group;
     double gap;
 };
+
+// The trigram models of the languages of @p script, each once; @p groupOfModel receives the
+// group each model stands for.
+QStringList modelsOfScript(const LanguageGroups &g, QChar::Script script, QHash<QString, int> &groupOfModel)
+{
+    QStringList models;
+    for (const int group : g.groupsOfScript(script)) {
+        const QString model = g.modelOf(group);
+        if (!model.isEmpty() && !groupOfModel.contains(model)) {
+            models.append(model);
+            groupOfModel.insert(model, group);
+        }
+    }
+    return models;
+}
+
+void ensureTrigramModels(const LanguageGroups &g)
+{
+    if (trigramModels().isEmpty()) {
+        loadTrigramModels(g.modelNames());
+    }
+}
+}
+
+bool continuesLanguage(const QString &text, const QString &dictionary)
+{
+    const LanguageGroups &g = groups();
+    const int group = g.groupOf(dictionary);
+    if (group < 0 || text.size() < minimumTextLength) {
+        return false;
+    }
+    ensureTrigramModels(g);
+    const QChar::Script script = g.scriptOf(group);
+    const QString model = g.modelOf(group);
+    if (model.isEmpty() || !dominantScripts(text).contains(script)) {
+        return false;
+    }
+    QHash<QString, int> groupOfModel;
+    const QList<TrigramScore> scores = scoreByTrigrams(text, modelsOfScript(g, script, groupOfModel));
+    const auto own = std::find_if(scores.cbegin(), scores.cend(), [&model](const TrigramScore &score) {
+        return score.language == model;
+    });
+    if (own == scores.cend() || own->distance <= 0) {
+        return false;
+    }
+    const double gap = double(own->distance - scores.constFirst().distance) / own->distance;
+    return gap <= continuationGapLimit && knowsAllButNames(text, {dictionary, script, 0.0});
 }
 
 class GuessLanguagePrivate
@@ -59,7 +113,7 @@ public:
     QList<Candidate> trigramCandidates(const QString &text, const QList<QChar::Script> &scripts, QHash<int, double> &gaps) const;
 
     // Shorter texts have too few trigrams to tell languages apart.
-    const int minimumLength = 5;
+    const int minimumLength = minimumTextLength;
     int maxResults = 1;
     double gapLimit = 0.0;
 };
@@ -76,16 +130,8 @@ QList<Candidate> GuessLanguagePrivate::trigramCandidates(const QString &text, co
     const LanguageGroups &g = groups();
     const bool shortText = text.size() < shortTextLength;
     for (const QChar::Script script : scripts) {
-        QStringList models;
         QHash<QString, int> groupOfModel;
-        for (const int group : g.groupsOfScript(script)) {
-            const QString model = g.modelOf(group);
-            if (!model.isEmpty() && !groupOfModel.contains(model)) {
-                models.append(model);
-                groupOfModel.insert(model, group);
-            }
-        }
-        const QList<TrigramScore> scores = scoreByTrigrams(text, models);
+        const QList<TrigramScore> scores = scoreByTrigrams(text, modelsOfScript(g, script, groupOfModel));
         const qsizetype close = closeTrigramScores(scores, maxResults, gapLimit);
         for (qsizetype i = 0; i < scores.size(); ++i) {
             const int group = groupOfModel.value(scores.at(i).language);
@@ -130,9 +176,7 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
         }
     }
 
-    if (trigramModels().isEmpty()) {
-        loadTrigramModels(g.modelNames());
-    }
+    ensureTrigramModels(g);
 
     const QList<QChar::Script> scripts = dominantScripts(text);
     // A suggestion written in none of the text's scripts cannot read it: the previous

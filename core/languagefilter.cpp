@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "languagefilter.h"
 
+#include "guesslanguage_p.h"
 #include "languagefilter_p.h"
 #include "loader.h"
 #include "sentencetokenizer.h"
@@ -42,6 +43,7 @@ LanguageFilter::LanguageFilter(const LanguageFilter &other)
     d->currentToken = other.d->currentToken;
     d->currentLanguage = other.d->currentLanguage;
     d->previousLanguage = other.d->previousLanguage;
+    d->previousGuessed = other.d->previousGuessed;
 }
 
 LanguageFilter::~LanguageFilter()
@@ -63,6 +65,7 @@ Token LanguageFilter::next()
 {
     d->currentToken = d->tokenizer->next();
     d->previousLanguage = d->currentLanguage;
+    d->previousGuessed = !d->currentLanguage.isEmpty();
     d->currentLanguage = QString();
     return d->currentToken;
 }
@@ -81,7 +84,12 @@ void LanguageFilter::replace(int position, int len, const QString &newWord)
 QString LanguageFilter::language() const
 {
     if (d->currentLanguage.isNull()) {
-        d->currentLanguage = d->guesser.identify(d->currentToken.toString(), QStringList{d->previousLanguage} + configuredLanguages());
+        // Within a text the language goes on unless the sentence says otherwise: cheaper than
+        // a vote, and steadier on sentences full of names.
+        const QString text = d->currentToken.toString();
+        d->currentLanguage = d->previousGuessed && continuesLanguage(text, d->previousLanguage)
+            ? d->previousLanguage
+            : d->guesser.identify(text, QStringList{d->previousLanguage} + configuredLanguages());
     }
     d->currentLanguage = LanguageFilterPrivate::installedDictionary(d->currentLanguage, d->availabilitySpeller.availableLanguages());
     return d->currentLanguage;

@@ -47,6 +47,8 @@ public:
     // Null until language() is first asked for the current token.
     QString currentLanguage;
     QString previousLanguage;
+    // Whether previousLanguage was guessed for the sentence before, not configured.
+    bool previousGuessed = false;
     GuessLanguage guesser;
     Speller availabilitySpeller;
 };

@@ -6,6 +6,7 @@
 
 #include "dictionaryvote_p.h"
 #include "guesslanguage.h"
+#include "guesslanguage_p.h"
 #include "loader.h"
 
 #include "mock/testbackendchecks.h"
@@ -98,6 +99,30 @@ private Q_SLOTS:
         // No dictionary knows these words, so every candidate is asked.
         guesser.identify(QStringLiteral("Thy quick brown foxes jumped over lazy hounds near riverbanks."));
         QVERIFY2(TestBackendChecks::creations() - before <= 5, qPrintable(QString::number(TestBackendChecks::creations() - before)));
+    }
+
+    // Within a text, a sentence goes on in the language of the sentence before without a
+    // vote when that dictionary knows its words but names, and its trigrams are close.
+    void continuation_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("continues");
+        QTest::newRow("names only") << QStringLiteral("Abram sat on the mat, the cat sat on Sarai.") << true;
+        QTest::newRow("a lowercase unknown word") << QStringLiteral("abram sat on the mat, the cat sat on sarai.") << false;
+        QTest::newRow("German trigrams") << QStringLiteral("Das Haus und die Welt sind alt.") << false;
+    }
+
+    void continuation()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, continues);
+        Orthel::GuessLanguage guesser;
+        guesser.setLimits(5, 0.1);
+        QCOMPARE(guesser.identify(english), QStringLiteral("en_US"));
+        const int before = TestBackendChecks::creations();
+        QCOMPARE(Orthel::continuesLanguage(text, QStringLiteral("en_US")), continues);
+        // Only the previous language's dictionary is asked, and the vote has it already.
+        QCOMPARE(TestBackendChecks::creations(), before);
     }
 
     // Asked by one dictionary after another, the vote keeps only its working set loaded.
