@@ -96,6 +96,11 @@ std::vector<std::shared_ptr<MergedSpeller::Engine>> MergedSpeller::engines() con
     return m_engines;
 }
 
+void MergedSpeller::loadEngines() const
+{
+    engines();
+}
+
 bool MergedSpeller::isCorrect(const QString &word) const
 {
     return m_checker->speller->isCorrect(word);

@@ -52,6 +52,12 @@ public:
     bool addToPersonal(const QString &word) override;
     bool addToSession(const QString &word) override;
 
+    /**
+     * Makes the other engines' spellers now, as the first suggest() would: the loader is
+     * asked from the caller's thread, so that suggest() can then run on any thread.
+     */
+    void loadEngines() const;
+
     /// How long suggest() waits for every engine, in milliseconds; later lists are left out once one has come.
     static constexpr int timeLimitMs = 35;
 

@@ -4,11 +4,17 @@
 
 #include "loader.h"
 #include "logging.h"
+#include "mergedspeller_p.h"
 #include "settingsimpl.h"
 #include "spellerguard_p.h"
 #include "spellerplugin.h"
 
+#include <QFutureWatcher>
+#include <QPromise>
 #include <QSharedPointer>
+#include <QThreadPool>
+
+#include <memory>
 
 namespace Orthel
 {
@@ -145,14 +151,24 @@ void Speller::suggestLater(const QString &word, const QObject *context, std::fun
         return;
     }
     // The loader guards every backend's speller, but a language that several backends serve
-    // gets a merged speller over the guarded ones: it is asked here, on the caller's thread.
-    const QStringList suggestions = d->plugin ? d->plugin->suggest(word) : QStringList();
-    QMetaObject::invokeMethod(
-        const_cast<QObject *>(context),
-        [done = std::move(done), suggestions] {
-            done(suggestions);
-        },
-        Qt::QueuedConnection);
+    // gets a merged speller over the guarded ones, which waits for them: it is asked on a
+    // pool thread. The watcher is a child of the context, so a context destroyed meanwhile
+    // takes the callback with it.
+    if (const auto *merged = dynamic_cast<const MergedSpeller *>(d->plugin.data())) {
+        merged->loadEngines();
+    }
+    auto *watcher = new QFutureWatcher<QStringList>(const_cast<QObject *>(context));
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, done = std::move(done)] {
+        done(watcher->future().resultCount() > 0 ? watcher->result() : QStringList());
+        watcher->deleteLater();
+    });
+    auto promise = std::make_shared<QPromise<QStringList>>();
+    watcher->setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, plugin = d->plugin, word] {
+        promise->addResult(plugin ? plugin->suggest(word) : QStringList());
+        promise->finish();
+    });
 }
 
 bool Speller::isTooSlow(const QString &word) const

@@ -83,7 +83,8 @@ public:
      * latest after about 300 ms with an empty list (the engine took too long; the word then
      * gets no suggestions in this process). A menu can show at once and fill in the
      * suggestions when they come. Nothing is called once @p context is destroyed. Without a
-     * backend speller @p done gets an empty list. The caller's thread runs an event loop.
+     * backend speller @p done gets an empty list. The caller's thread runs an event loop
+     * and owns @p context.
      * \since 0.2
      */
     void suggestLater(const QString &word, const QObject *context, std::function<void(const QStringList &)> done) const;
