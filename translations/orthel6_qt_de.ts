@@ -311,6 +311,14 @@
         <comment>%1 = the name of the dictionary&apos;s language</comment>
         <translation>Zum Wörterbuch hinzufügen (%1)</translation>
     </message>
+    <message>
+        <source>Spelling Language</source>
+        <translation>Sprache der Rechtschreibprüfung</translation>
+    </message>
+    <message>
+        <source>Detect for Each Sentence</source>
+        <translation>Für jeden Satz erkennen</translation>
+    </message>
 </context>
 <context>
     <name>OrthelConfigUI</name>

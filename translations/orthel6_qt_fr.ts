@@ -311,6 +311,14 @@
         <comment>%1 = the name of the dictionary&apos;s language</comment>
         <translation>Ajouter au dictionnaire (%1)</translation>
     </message>
+    <message>
+        <source>Spelling Language</source>
+        <translation>Langue de vérification</translation>
+    </message>
+    <message>
+        <source>Detect for Each Sentence</source>
+        <translation>Détecter pour chaque phrase</translation>
+    </message>
 </context>
 <context>
     <name>OrthelConfigUI</name>

@@ -141,6 +141,12 @@ void SpellCheckDecoratorPrivate::execSuggestionMenu(const QPoint &globalPos, con
     if (loader && loader->settings()->checkAllLanguages()) {
         menu.setAddedLanguageName(loader->languageNameForCode(highlighter->currentLanguage()));
     }
+    // The language of the whole document: one of the user's languages, or detection per
+    // sentence as the configuration has it.
+    if (loader) {
+        const bool detecting = loader->settings()->autodetectLanguage() && !highlighter->autoDetectLanguageDisabled();
+        menu.addLanguageMenu(loader->settings()->userLanguages(), highlighter->currentLanguage(), detecting);
+    }
     // The edit's own entries (Undo, Cut, Copy, Paste, Select All...) follow the spelling
     // ones; their actions belong to the standard menu, which lives as long as this one.
     const std::unique_ptr<QMenu> standard(richEdit ? richEdit->createStandardContextMenu() : plainEdit->createStandardContextMenu());
@@ -157,6 +163,17 @@ void SpellCheckDecoratorPrivate::execSuggestionMenu(const QPoint &globalPos, con
     } else if (chosen == menu.addToDictionaryAction()) {
         highlighter->addWordToDictionary(word);
         highlighter->rehighlight();
+    } else if (chosen == menu.detectLanguageAction()) {
+        highlighter->setAutoDetectLanguageDisabled(false);
+        highlighter->rehighlight();
+    } else if (const QString language = menu.languageOf(chosen); !language.isEmpty()) {
+        // The whole document is in the chosen language now: what detection found for its
+        // sentences no longer counts, for the underlines nor for the next menu.
+        for (QTextBlock block = highlighter->document()->begin(); block.isValid(); block = block.next()) {
+            block.setUserData(nullptr);
+        }
+        highlighter->setAutoDetectLanguageDisabled(true);
+        highlighter->setCurrentLanguage(language);
     } else {
         cursor.insertText(SuggestionMenu::suggestion(chosen));
         setTextCursor(cursor);

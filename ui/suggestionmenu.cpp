@@ -4,6 +4,7 @@
 
 #include "loader.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 
 namespace Orthel
@@ -98,6 +99,36 @@ QAction *SuggestionMenu::ignoreAction() const
 QAction *SuggestionMenu::addToDictionaryAction() const
 {
     return m_addToDictionaryAction;
+}
+
+void SuggestionMenu::addLanguageMenu(const QStringList &languages, const QString &current, bool detecting)
+{
+    QMenu *languageMenu = addMenu(QCoreApplication::translate("Orthel::SpellCheckDecorator", "Spelling Language"));
+    auto *group = new QActionGroup(languageMenu);
+    m_detectLanguageAction = languageMenu->addAction(QCoreApplication::translate("Orthel::SpellCheckDecorator", "Detect for Each Sentence"));
+    m_detectLanguageAction->setCheckable(true);
+    m_detectLanguageAction->setChecked(detecting);
+    group->addAction(m_detectLanguageAction);
+    languageMenu->addSeparator();
+    const Loader *loader = Loader::openLoader();
+    for (const QString &code : languages) {
+        QAction *action = languageMenu->addAction(menuText(loader ? loader->languageNameForCode(code) : code));
+        action->setCheckable(true);
+        action->setChecked(!detecting && code == current);
+        action->setData(code);
+        group->addAction(action);
+        m_languageActions.append(action);
+    }
+}
+
+QAction *SuggestionMenu::detectLanguageAction() const
+{
+    return m_detectLanguageAction;
+}
+
+QString SuggestionMenu::languageOf(const QAction *action) const
+{
+    return m_languageActions.contains(const_cast<QAction *>(action)) ? action->data().toString() : QString();
 }
 
 QString SuggestionMenu::suggestion(const QAction *action)

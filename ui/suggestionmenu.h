@@ -40,6 +40,17 @@ public:
     QAction *ignoreAction() const;
     QAction *addToDictionaryAction() const;
 
+    /**
+     * Adds the "Spelling language" submenu: "Detect for Each Sentence", then one entry per
+     * code of @p languages, named after its language. The entry of @p current is checked,
+     * or the detection entry when @p detecting.
+     */
+    void addLanguageMenu(const QStringList &languages, const QString &current, bool detecting);
+    /// The entry that turns detection back on; null without the language submenu.
+    QAction *detectLanguageAction() const;
+    /// The code @p action of the language submenu stands for; empty for every other entry.
+    QString languageOf(const QAction *action) const;
+
     /// The suggestion @p action stands for, or an empty string for the other entries.
     static QString suggestion(const QAction *action);
 
@@ -49,6 +60,8 @@ private:
     QAction *m_waiting;
     QAction *m_ignoreAction;
     QAction *m_addToDictionaryAction;
+    QAction *m_detectLanguageAction = nullptr;
+    QList<QAction *> m_languageActions;
 };
 }
 

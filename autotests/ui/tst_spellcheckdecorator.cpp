@@ -24,7 +24,9 @@ using namespace Highlighting;
 namespace
 {
 const QString lookingForSuggestions = QStringLiteral("(Looking for suggestions…)");
-const QStringList menuTail{QStringLiteral("--"), QStringLiteral("Ignore"), QStringLiteral("Add to Dictionary")};
+// The entries after the suggestions, of the menu itself and as the decorator shows it.
+const QStringList spellingTail{QStringLiteral("--"), QStringLiteral("Ignore"), QStringLiteral("Add to Dictionary")};
+const QStringList menuTail = spellingTail + QStringList{QStringLiteral("Spelling Language")};
 
 // The entries of @p menu: separators as "--", disabled entries in parentheses.
 QStringList entries(const QMenu *menu)
@@ -281,8 +283,8 @@ private Q_SLOTS:
         const QPoint pos = edit.cursorRect(cursor).center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, pos, edit.viewport()->mapToGlobal(pos));
         QVERIFY(decorator->eventFilter(edit.viewport(), &event));
-        QCOMPARE(atFirst.mid(0, 4), QStringList{lookingForSuggestions} + menuTail);
-        QCOMPARE(later.mid(0, 4), QStringList{QStringLiteral("(No suggestions for wrnog)")} + menuTail);
+        QCOMPARE(atFirst.mid(0, 5), QStringList{lookingForSuggestions} + menuTail);
+        QCOMPARE(later.mid(0, 5), QStringList{QStringLiteral("(No suggestions for wrnog)")} + menuTail);
         // The tests after this one want an engine that answers again.
         QTRY_VERIFY_WITH_TIMEOUT(!decorator->highlighter()->suggestionsForWord(QStringLiteral("wrold")).isEmpty(), 5000);
     }
@@ -318,6 +320,68 @@ private Q_SLOTS:
         QCOMPARE(result.entries.mid(0, spelling.size()), spelling);
     }
 
+    // The "Spelling Language" submenu sets the language of the whole document, or gives
+    // the sentences back to detection.
+    void spellingLanguage_setsTheDocumentsLanguage()
+    {
+        setStored(QStringLiteral("preferredLanguages"), QStringList{QStringLiteral("de_DE")});
+        setStored(QStringLiteral("autodetectLanguage"), true);
+        Loader::openLoader()->settings()->restore();
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("Hello wrold."));
+        auto *decorator = new SpellCheckDecorator(&edit);
+        showAndSettle(&edit, decorator);
+        Highlighter *highlighter = decorator->highlighter();
+
+        const auto choose = [&](const QString &entry) {
+            QStringList shown;
+            QTimer::singleShot(0, [&] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                const QList<QAction *> actions = menu->actions();
+                const auto submenu = std::find_if(actions.cbegin(), actions.cend(), [](const QAction *action) {
+                    return action->menu() && action->text() == QLatin1String("Spelling Language");
+                });
+                QVERIFY(submenu != actions.cend());
+                QMenu *languages = (*submenu)->menu();
+                for (const QAction *action : languages->actions()) {
+                    shown << (action->isSeparator() ? QStringLiteral("--") : action->text() + (action->isChecked() ? QStringLiteral(" *") : QString()));
+                }
+                const QList<QAction *> entries = languages->actions();
+                const auto chosen = std::find_if(entries.cbegin(), entries.cend(), [&entry](const QAction *action) {
+                    return action->text() == entry;
+                });
+                QVERIFY(chosen != entries.cend());
+                menu->setActiveAction(*submenu);
+                QTest::keyClick(menu, Qt::Key_Right);
+                QTRY_VERIFY(QApplication::activePopupWidget() == languages);
+                languages->setActiveAction(*chosen);
+                QTest::keyClick(languages, Qt::Key_Return);
+            });
+            QTextCursor cursor(edit.document());
+            cursor.setPosition(8);
+            const QPoint pos = edit.cursorRect(cursor).center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, pos, edit.viewport()->mapToGlobal(pos));
+            decorator->eventFilter(edit.viewport(), &event);
+            return shown;
+        };
+
+        QCOMPARE(choose(QStringLiteral("Deutsch (Deutschland)")),
+            (QStringList{QStringLiteral("Detect for Each Sentence *"), QStringLiteral("--"), QStringLiteral("British English (United Kingdom)"),
+                QStringLiteral("Deutsch (Deutschland)")}));
+        QCOMPARE(highlighter->currentLanguage(), QStringLiteral("de_DE"));
+        QVERIFY(highlighter->autoDetectLanguageDisabled());
+        settle(*highlighter);
+        // The menu left the word selected; a click inside a selection keeps it and shows no menu.
+        edit.setTextCursor(QTextCursor(edit.document()));
+
+        QCOMPARE(choose(QStringLiteral("Detect for Each Sentence")),
+            (QStringList{QStringLiteral("Detect for Each Sentence"), QStringLiteral("--"), QStringLiteral("British English (United Kingdom)"),
+                QStringLiteral("Deutsch (Deutschland) *")}));
+        QVERIFY(!highlighter->autoDetectLanguageDisabled());
+        resetConfiguration(QStringLiteral("en_GB"));
+    }
+
     void setHighlighter_usedForTheMenu()
     {
         QTextEdit edit;
@@ -344,7 +408,7 @@ private Q_SLOTS:
     void suggestionMenu_showsAmpersandsAsText()
     {
         const SuggestionMenu menu(QStringLiteral("R&B"), {QStringLiteral("R&D")});
-        QCOMPARE(entries(&menu), QStringList{QStringLiteral("R&&D")} + menuTail);
+        QCOMPARE(entries(&menu), QStringList{QStringLiteral("R&&D")} + spellingTail);
         QCOMPARE(SuggestionMenu::suggestion(menu.actions().first()), QStringLiteral("R&D"));
         QCOMPARE(SuggestionMenu::suggestion(menu.ignoreAction()), QString());
         const SuggestionMenu empty(QStringLiteral("R&B"), {});
