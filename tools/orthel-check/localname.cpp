@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "localname.h"
 
+#include <QStringDecoder>
+
 namespace
 {
 constexpr char16_t EscapeBase = 0xDC00;
@@ -29,6 +31,14 @@ qsizetype validSequence(QByteArrayView bytes, qsizetype at)
     }
     return length;
 }
+
+// @p bytes, valid UTF-8, as they are: QString::fromUtf8() would drop a byte order mark at
+// the start, and every piece between two escaped bytes is such a start.
+QString fromValidUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes);
+}
 }
 
 QString decodeLocalName(QByteArrayView bytes)
@@ -43,11 +53,11 @@ QString decodeLocalName(QByteArrayView bytes)
             i += length;
             continue;
         }
-        name += QString::fromUtf8(bytes.sliced(validFrom, i - validFrom));
+        name += fromValidUtf8(bytes.sliced(validFrom, i - validFrom));
         name += QChar(char16_t(EscapeBase + static_cast<unsigned char>(bytes.at(i))));
         validFrom = ++i;
     }
-    name += QString::fromUtf8(bytes.sliced(validFrom));
+    name += fromValidUtf8(bytes.sliced(validFrom));
     return name;
 }
 
