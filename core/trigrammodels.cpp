@@ -7,13 +7,14 @@
 #include <QDataStream>
 #include <QFile>
 #include <QList>
-#include <QMultiMap>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace Orthel
 {
@@ -235,78 +236,168 @@ RankedTrigrams rankTrigrams(const QString &text)
     return ranked;
 }
 
-// A model with its trigrams packed as text trigrams are; the few that cannot be packed are
-// looked up in the model itself, which the copy also keeps alive, so that a cached packing
-// can tell by sharing whether the table still holds the model it was made from.
-struct PackedModel
+// Every model of a table in one inverted index: a trigram leads to the models that hold it
+// and its rank in each, so that a text's trigrams are looked up once for all models and
+// scoring allocates nothing per model. Languages that share a model share its number.
+class TrigramIndex
 {
-    explicit PackedModel(const TrigramModel &model)
-        : source(model)
+public:
+    struct Posting
     {
-        ranks.reserve(model.size());
-        for (auto it = model.cbegin(); it != model.cend(); ++it) {
-            if (it.key().size() == 3) {
-                ranks.insert(pack(it.key().at(0).unicode(), it.key().at(1).unicode(), it.key().at(2).unicode()), it.value());
+        int model;
+        int rank;
+    };
+
+    explicit TrigramIndex(const TrigramModels &models)
+        : m_source(models)
+    {
+        QList<TrigramModel> distinct;
+        std::vector<std::pair<quint64, Posting>> packedEntries;
+        std::vector<std::pair<QString, Posting>> unpackedEntries;
+        for (auto language = models.cbegin(); language != models.cend(); ++language) {
+            const auto same = std::find_if(distinct.cbegin(), distinct.cend(), [&language](const TrigramModel &model) {
+                return model.isSharedWith(*language);
+            });
+            const int model = int(same - distinct.cbegin());
+            m_modelOfLanguage.insert(language.key(), model);
+            if (same != distinct.cend()) {
+                continue;
+            }
+            distinct.append(*language);
+            for (auto it = language->cbegin(); it != language->cend(); ++it) {
+                // A stored rank of -1 counts as absent.
+                if (it.value() == -1) {
+                    continue;
+                }
+                const QString &trigram = it.key();
+                if (trigram.size() == 3) {
+                    packedEntries.push_back({pack(trigram.at(0).unicode(), trigram.at(1).unicode(), trigram.at(2).unicode()), {model, it.value()}});
+                } else {
+                    unpackedEntries.push_back({trigram, {model, it.value()}});
+                }
+            }
+        }
+        m_modelCount = int(distinct.size());
+        m_postings.reserve(packedEntries.size() + unpackedEntries.size());
+        addPostings(packedEntries, m_packed);
+        addPostings(unpackedEntries, m_unpacked);
+    }
+
+    bool isMadeFrom(const TrigramModels &models) const
+    {
+        return m_source.isSharedWith(models);
+    }
+
+    int modelCount() const
+    {
+        return m_modelCount;
+    }
+
+    /// The number of @p language's model, -1 when it has none.
+    int modelOf(const QString &language) const
+    {
+        return m_modelOfLanguage.value(language, -1);
+    }
+
+    struct Postings
+    {
+        const Posting *first;
+        const Posting *last;
+        const Posting *begin() const
+        {
+            return first;
+        }
+        const Posting *end() const
+        {
+            return last;
+        }
+    };
+
+    /// The postings of the trigram @p key of @p ranked.
+    Postings postingsOf(const RankedTrigrams &ranked, quint64 key) const
+    {
+        const Range range = key & unpackedMark ? m_unpacked.value(ranked.text(key)) : m_packed.value(key);
+        return {m_postings.data() + range.first, m_postings.data() + range.second};
+    }
+
+private:
+    // Where a trigram's postings begin and end in m_postings.
+    using Range = std::pair<int, int>;
+
+    template<typename Key>
+    void addPostings(std::vector<std::pair<Key, Posting>> &entries, QHash<Key, Range> &ranges)
+    {
+        std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
+            return a.first < b.first;
+        });
+        ranges.reserve(qsizetype(entries.size()));
+        for (size_t i = 0; i < entries.size();) {
+            const int begin = int(m_postings.size());
+            const Key &key = entries[i].first;
+            for (; i < entries.size() && entries[i].first == key; ++i) {
+                m_postings.push_back(entries[i].second);
+            }
+            ranges.insert(key, {begin, int(m_postings.size())});
+        }
+    }
+
+    // The table the index was made from: while the table is still shared with it, it holds
+    // the same models (tests replace models; files are reloaded).
+    TrigramModels m_source;
+    QHash<QString, int> m_modelOfLanguage;
+    QHash<quint64, Range> m_packed;
+    QHash<QString, Range> m_unpacked;
+    std::vector<Posting> m_postings;
+    int m_modelCount = 0;
+};
+
+// The distance of @p ordered to each model of @p index that @p wanted marks, or -1 for the
+// others. A model takes part until it has found trigramModelSize of the text's trigrams.
+std::vector<int> distances(const RankedTrigrams &ordered, const TrigramIndex &index, const std::vector<bool> &wanted)
+{
+    struct Tally
+    {
+        qint64 distance = 0;
+        int found = 0;
+        // The number of the text's trigrams the model has looked at once it stopped.
+        qsizetype stoppedAt = -1;
+    };
+    std::vector<Tally> tallies(size_t(index.modelCount()));
+    for (qsizetype position = 0; position < ordered.keys.size(); ++position) {
+        for (const TrigramIndex::Posting &posting : index.postingsOf(ordered, ordered.keys.at(position))) {
+            Tally &tally = tallies[size_t(posting.model)];
+            if (!wanted[size_t(posting.model)] || tally.stoppedAt >= 0) {
+                continue;
+            }
+            // A damaged model may hold any rank; in int, index - INT_MIN would overflow.
+            tally.distance += std::abs(qint64(tally.found) - posting.rank);
+            if (++tally.found == trigramModelSize) {
+                tally.stoppedAt = position + 1;
             }
         }
     }
-
-    // -1 when absent; a stored rank of -1 counts as absent too.
-    int rank(const RankedTrigrams &ranked, quint64 key) const
-    {
-        if (key & unpackedMark) {
-            return source.value(ranked.text(key), -1);
-        }
-        return ranks.value(key, -1);
-    }
-
-    TrigramModel source;
-    QHash<quint64, int> ranks;
-};
-
-int distance(const RankedTrigrams &ordered, const PackedModel &model)
-{
-    // Long texts with many unknown trigrams would overflow an int; the sum saturates instead.
-    qint64 distance = 0;
-    int index = -1;
-    for (const quint64 key : ordered.keys) {
-        const int rank = model.rank(ordered, key);
-        if (rank == -1) {
-            distance += trigramModelSize;
+    std::vector<int> result(tallies.size(), -1);
+    for (size_t model = 0; model < tallies.size(); ++model) {
+        if (!wanted[model]) {
             continue;
         }
-        ++index;
-        // A damaged model may hold any rank; in int, index - INT_MIN would overflow.
-        distance += std::abs(qint64(index) - rank);
-        if (index == trigramModelSize - 1) {
-            break;
-        }
+        const Tally &tally = tallies[model];
+        const qsizetype looked = tally.stoppedAt >= 0 ? tally.stoppedAt : ordered.keys.size();
+        // Long texts with many unknown trigrams would overflow an int; the sum saturates instead.
+        const qint64 distance = tally.distance + qint64(looked - tally.found) * missingTrigramCost;
+        result[model] = int(std::min<qint64>(distance, std::numeric_limits<int>::max()));
     }
-    return int(std::min<qint64>(distance, std::numeric_limits<int>::max()));
+    return result;
 }
 
-// The packed form of each language's model, made when a ranking first meets the model and
-// made again when the table holds another one (tests replace models; files are reloaded).
-// Languages that share a model share its packing.
-const PackedModel *packedModel(const QString &language, const TrigramModel &model)
+// The index of the process-wide table, made again when the table holds other models.
+const TrigramIndex &trigramIndex()
 {
-    static QHash<QString, std::shared_ptr<const PackedModel>> packings;
-    const auto cached = packings.constFind(language);
-    if (cached != packings.cend() && (*cached)->source.isSharedWith(model)) {
-        return cached->get();
+    static std::unique_ptr<TrigramIndex> index;
+    if (!index || !index->isMadeFrom(trigramModels())) {
+        index = std::make_unique<TrigramIndex>(trigramModels());
     }
-    std::shared_ptr<const PackedModel> packing;
-    for (const std::shared_ptr<const PackedModel> &other : std::as_const(packings)) {
-        if (other->source.isSharedWith(model)) {
-            packing = other;
-            break;
-        }
-    }
-    if (!packing) {
-        packing = std::make_shared<const PackedModel>(model);
-    }
-    packings.insert(language, packing);
-    return packing.get();
+    return *index;
 }
 }
 
@@ -371,39 +462,45 @@ int trigramDistance(const QStringList &ordered, const TrigramModel &model)
     for (const QString &trigram : ordered) {
         ranked.keys.append(ranked.keyOf(trigram));
     }
-    return distance(ranked, PackedModel(model));
+    const TrigramIndex index(TrigramModels{{QString(), model}});
+    return distances(ranked, index, std::vector<bool>(1, true)).front();
 }
 
 QList<TrigramScore> scoreByTrigrams(const QString &text, const QStringList &languages)
 {
     const RankedTrigrams ordered = rankTrigrams(text);
-    const TrigramModels &models = trigramModels();
+    const TrigramIndex &index = trigramIndex();
 
-    // Among equal distances the language inserted last comes first. Locales of one language
-    // share one model, whose distance is computed once.
-    QMultiMap<int, QString> scores;
-    QHash<const PackedModel *, int> distances;
-    for (const QString &language : languages) {
-        const auto model = models.constFind(language);
-        if (model == models.cend()) {
-            continue;
+    struct Scored
+    {
+        int model;
+        qsizetype order;
+    };
+    QVarLengthArray<Scored, 256> scored;
+    std::vector<bool> wanted(size_t(index.modelCount()), false);
+    for (qsizetype order = 0; order < languages.size(); ++order) {
+        const int model = index.modelOf(languages.at(order));
+        if (model >= 0) {
+            wanted[size_t(model)] = true;
+            scored.append({model, order});
         }
-        const PackedModel *packed = packedModel(language, *model);
-        auto known = distances.constFind(packed);
-        if (known == distances.cend()) {
-            known = distances.insert(packed, distance(ordered, *packed));
-        }
-        scores.insert(*known, language);
     }
+    const std::vector<int> distance = distances(ordered, index, wanted);
+    // Among equal distances the language that comes later in languages comes first.
+    std::sort(scored.begin(), scored.end(), [&distance](const Scored &a, const Scored &b) {
+        const int da = distance[size_t(a.model)];
+        const int db = distance[size_t(b.model)];
+        return da != db ? da < db : a.order > b.order;
+    });
 
-    if (scores.isEmpty() || qint64(scores.firstKey()) >= qint64(ordered.keys.size()) * trigramModelSize) {
+    if (scored.isEmpty() || qint64(distance[size_t(scored.front().model)]) >= qint64(ordered.keys.size()) * missingTrigramCost) {
         qCDebug(ORTHEL_CORE_LOG) << "No scores for" << text;
         return {};
     }
     QList<TrigramScore> result;
-    result.reserve(scores.size());
-    for (auto it = scores.cbegin(); it != scores.cend(); ++it) {
-        result.append({it.value(), it.key()});
+    result.reserve(scored.size());
+    for (const Scored &entry : scored) {
+        result.append({languages.at(entry.order), distance[size_t(entry.model)]});
     }
     return result;
 }

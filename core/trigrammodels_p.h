@@ -22,8 +22,10 @@ using TrigramModel = QHash<QString, int>;
 /// Language name (a locale name such as "en_US") to its model.
 using TrigramModels = QHash<QString, TrigramModel>;
 
-/// Number of trigrams a complete model ranks, and the cost of a trigram a model lacks.
+/// Number of trigrams a complete model ranks.
 constexpr int trigramModelSize = 300;
+/// The cost of a trigram a model lacks: as far off as a trigram can be.
+constexpr int missingTrigramCost = trigramModelSize;
 
 /// The process-wide table of models; empty until loadTrigramModels() reads the file.
 TrigramModels &trigramModels();
