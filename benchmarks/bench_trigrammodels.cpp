@@ -10,40 +10,17 @@
 // of 5,000 sentences per second. Usage: bench_trigrammodels
 #include "trigrammodels_p.h"
 
-#include "gettextcorpus.h"
-#include "sentencetokenizer.h"
+#include "heldoutsentences.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTextStream>
-
-#include <algorithm>
-#include <array>
-#include <functional>
 
 using namespace Orthel;
 
 namespace
 {
-constexpr int Rounds = 3;
 constexpr int PerLanguageAndBucket = 100;
 constexpr double targetRate = 20000;
-
-// The best of a few rounds, in sentences per second; @p sink keeps the work observable.
-double rate(const QStringList &sentences, const std::function<qint64(const QString &)> &perSentence, qint64 &sink)
-{
-    qint64 best = -1;
-    for (int round = 0; round < Rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        for (const QString &sentence : sentences) {
-            sink += perSentence(sentence);
-        }
-        const qint64 elapsed = timer.nsecsElapsed();
-        best = best < 0 ? elapsed : std::min(best, elapsed);
-    }
-    return double(sentences.size()) * 1e9 / double(std::max<qint64>(best, 1));
-}
 }
 
 int main(int argc, char **argv)
@@ -51,46 +28,32 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
 
-    const std::array<std::pair<const char *, bool>, 6> catalogs{{{"de", true}, {"de", false}, {"fr", false}, {"es", false}, {"it", false}, {"pt", false}}};
-    std::array<QStringList, 3> buckets;
-    for (const auto &[catalog, originals] : catalogs) {
-        std::array<QStringList, 3> own;
-        for (const QString &message : GettextCorpus::messages(QString::fromLatin1(catalog), originals)) {
-            SentenceTokenizer sentences(message);
-            while (sentences.hasNext()) {
-                const Token sentence = sentences.next();
-                own[sentence.length() < 40 ? 0 : sentence.length() <= 120 ? 1 : 2].append(sentence.toString());
-            }
-        }
-        for (int i = 0; i < 3; ++i) {
-            buckets[i] += GettextCorpus::spread(own[i], PerLanguageAndBucket);
-        }
-    }
+    const std::array<QStringList, 3> buckets = HeldOutSentences::byLength(PerLanguageAndBucket);
 
     loadTrigramModels({});
     QStringList latin;
-    for (auto it = trigramModels().cbegin(); it != trigramModels().cend(); ++it) {
-        if (it.key().endsWith(QLatin1String("_Latn"))) {
-            latin.append(it.key());
+    const QStringList languages = trigramModelLanguages();
+    for (const QString &language : languages) {
+        if (language.endsWith(QLatin1String("_Latn"))) {
+            latin.append(language);
         }
     }
     latin.sort();
-    out << "models: " << trigramModels().size() << ", of them Latin: " << latin.size() << ", trigrams per model: " << trigramModelSize << Qt::endl;
+    out << "models: " << languages.size() << ", of them Latin: " << latin.size() << ", trigrams per model: " << trigramModelSize << Qt::endl;
     // The first scoring prepares the models.
     scoreByTrigrams(QStringLiteral("Warm-up."), latin);
 
     qint64 sink = 0;
-    const char *const names[] = {"<40", "40-120", ">120"};
     double seconds = 0;
     qsizetype sentences = 0;
     for (int i = 0; i < 3; ++i) {
-        const double scorings = rate(
+        const double scorings = HeldOutSentences::rate(
             buckets[i],
             [&latin](const QString &sentence) {
                 return qint64(scoreByTrigrams(sentence, latin).size());
             },
             sink);
-        const double rankings = rate(
+        const double rankings = HeldOutSentences::rate(
             buckets[i],
             [](const QString &sentence) {
                 return qint64(orderedTrigrams(sentence).size());
@@ -98,8 +61,8 @@ int main(int argc, char **argv)
             sink);
         seconds += double(buckets[i].size()) / scorings;
         sentences += buckets[i].size();
-        out << names[i] << ": " << buckets[i].size() << " sentences, " << qRound64(scorings) << " scorings/s, baseline trigram ranking " << qRound64(rankings)
-            << " sentences/s, ratio " << QString::number(scorings / rankings, 'f', 4) << Qt::endl;
+        out << HeldOutSentences::bucketNames[i] << ": " << buckets[i].size() << " sentences, " << qRound64(scorings) << " scorings/s, baseline trigram ranking "
+            << qRound64(rankings) << " sentences/s, ratio " << QString::number(scorings / rankings, 'f', 4) << Qt::endl;
     }
     const double overall = double(sentences) / seconds;
     out << "all: " << qRound64(overall) << " scorings/s" << Qt::endl;

@@ -20,11 +20,14 @@ namespace Orthel
 {
 namespace
 {
-// Container sizes in a data stream: 0xFFFFFFFF marks a null container; from stream
-// version Qt 6.7 (22) on, 0xFFFFFFFE announces a 64-bit size that follows.
-constexpr quint32 nullContainerSize = 0xFFFFFFFF;
-constexpr quint32 extendedContainerSize = 0xFFFFFFFE;
-constexpr int firstVersionWithExtendedSize = 22;
+// The model file: a mark and a format version, the number of entries, then per entry a
+// language name and its trigrams most frequent first, each ended by a NUL (no trigram of
+// text holds one), their code units encoded as UTF-8 encodes characters (see encodeUnits()).
+// About 4 bytes per Latin trigram, where a hash of strings in a data stream took 14.
+constexpr quint32 fileMark = 0x4F54524D; // "OTRM"
+constexpr quint32 fileVersion = 1;
+constexpr QDataStream::Version streamVersion = QDataStream::Qt_6_0;
+constexpr char trigramEnd = '\0';
 
 QString &modelFileOverride()
 {
@@ -38,83 +41,104 @@ QString modelFile()
     return path.isEmpty() ? QStringLiteral(":/org.nuvo.orthel/trigrams.map") : path;
 }
 
-bool readContainerSize(QDataStream &stream, qint64 &size)
+// Each UTF-16 code unit encoded as UTF-8 encodes the character of that value, lone surrogates
+// too: a trigram of a script outside the BMP holds half a pair, which UTF-8 would lose.
+QByteArray encodeUnits(QStringView text)
 {
-    quint32 small = 0;
-    stream >> small;
-    if (stream.status() != QDataStream::Ok) {
-        return false;
-    }
-    if (small == nullContainerSize) {
-        stream.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    if (small == extendedContainerSize && stream.version() >= firstVersionWithExtendedSize) {
-        qint64 extended = 0;
-        stream >> extended;
-        if (stream.status() != QDataStream::Ok) {
-            return false;
-        }
-        if (extended < 0) {
-            stream.setStatus(QDataStream::ReadCorruptData);
-            return false;
-        }
-        size = extended;
-        return true;
-    }
-    size = small;
-    return true;
-}
-
-void readValue(QDataStream &stream, int &rank)
-{
-    qint32 value = 0;
-    stream >> value;
-    rank = value;
-}
-
-template<typename Value>
-void readHash(QDataStream &stream, QHash<QString, Value> &hash);
-
-void readValue(QDataStream &stream, TrigramModel &model)
-{
-    readHash(stream, model);
-}
-
-// The size is not trusted for reserving: a damaged file may announce billions of entries.
-template<typename Value>
-void readHash(QDataStream &stream, QHash<QString, Value> &hash)
-{
-    hash.clear();
-    qint64 size = 0;
-    if (!readContainerSize(stream, size)) {
-        return;
-    }
-    for (qint64 i = 0; i < size; ++i) {
-        QString key;
-        Value value{};
-        stream >> key;
-        readValue(stream, value);
-        if (stream.status() != QDataStream::Ok) {
-            hash.clear();
-            return;
-        }
-        hash.insert(key, value);
-    }
-}
-
-// Every locale of a language carries the same model; letting them share one copy keeps
-// the table at the size of the distinct languages.
-void shareEqualModels(TrigramModels &models)
-{
-    QList<TrigramModel> distinct;
-    for (TrigramModel &model : models) {
-        const auto same = std::find(distinct.cbegin(), distinct.cend(), model);
-        if (same == distinct.cend()) {
-            distinct.append(model);
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80) {
+            bytes += char(unit);
+        } else if (unit < 0x800) {
+            bytes += char(0xC0 | unit >> 6);
+            bytes += char(0x80 | (unit & 0x3F));
         } else {
-            model = *same;
+            bytes += char(0xE0 | unit >> 12);
+            bytes += char(0x80 | (unit >> 6 & 0x3F));
+            bytes += char(0x80 | (unit & 0x3F));
         }
+    }
+    return bytes;
+}
+
+// Appends to @p text the code units encodeUnits() wrote; a byte that begins no whole
+// sequence (only in a damaged file) becomes U+FFFD.
+void decodeUnits(QByteArrayView bytes, QString &text)
+{
+    const auto continuation = [&bytes](qsizetype i) {
+        return i < bytes.size() && (uchar(bytes.at(i)) & 0xC0) == 0x80 ? char16_t(uchar(bytes.at(i)) & 0x3F) : char16_t(0xFFFF);
+    };
+    for (qsizetype i = 0; i < bytes.size();) {
+        const uchar lead = uchar(bytes.at(i));
+        if (lead < 0x80) {
+            text += QChar(char16_t(lead));
+            i += 1;
+        } else if ((lead & 0xE0) == 0xC0 && continuation(i + 1) != 0xFFFF) {
+            text += QChar(char16_t((lead & 0x1F) << 6 | continuation(i + 1)));
+            i += 2;
+        } else if ((lead & 0xF0) == 0xE0 && continuation(i + 1) != 0xFFFF && continuation(i + 2) != 0xFFFF) {
+            text += QChar(char16_t((lead & 0x0F) << 12 | continuation(i + 1) << 6 | continuation(i + 2)));
+            i += 3;
+        } else {
+            text += QChar(QChar::ReplacementCharacter);
+            i += 1;
+        }
+    }
+}
+
+// A model as read from the file: the language and its encoded trigrams in rank order, each
+// ended by a NUL, so that nothing is allocated per trigram.
+struct FileEntry
+{
+    QString language;
+    QByteArray trigrams;
+};
+
+// The entries of the model file in @p stream; empty, with the stream not Ok, when the file
+// is damaged. The count is not trusted for reserving: a damaged file may announce billions.
+QList<FileEntry> readEntries(QDataStream &stream)
+{
+    stream.setVersion(streamVersion);
+    quint32 mark = 0;
+    quint32 version = 0;
+    quint32 count = 0;
+    stream >> mark >> version >> count;
+    if (stream.status() == QDataStream::Ok && (mark != fileMark || version != fileVersion)) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+    }
+    QList<FileEntry> entries;
+    for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        QString language;
+        QByteArray trigrams;
+        stream >> language >> trigrams;
+        entries.append({language, trigrams});
+    }
+    if (stream.status() != QDataStream::Ok) {
+        entries.clear();
+    }
+    return entries;
+}
+
+// Calls @p use with each trigram of @p entry and its rank; empty pieces (only in a damaged
+// file) are skipped.
+template<typename Use>
+void forEachTrigram(const FileEntry &entry, Use use)
+{
+    QString trigram;
+    int rank = 0;
+    const QByteArrayView bytes(entry.trigrams);
+    for (qsizetype begin = 0; begin < bytes.size();) {
+        qsizetype end = bytes.indexOf(trigramEnd, begin);
+        if (end < 0) {
+            end = bytes.size();
+        }
+        if (end > begin) {
+            trigram.clear();
+            decodeUnits(bytes.sliced(begin, end - begin), trigram);
+            use(QStringView(trigram), rank++);
+        }
+        begin = end + 1;
     }
 }
 
@@ -248,57 +272,6 @@ public:
         int rank;
     };
 
-    explicit TrigramIndex(const TrigramModels &models)
-        : m_source(models)
-    {
-        QList<TrigramModel> distinct;
-        std::vector<std::pair<quint64, Posting>> packedEntries;
-        std::vector<std::pair<QString, Posting>> unpackedEntries;
-        for (auto language = models.cbegin(); language != models.cend(); ++language) {
-            const auto same = std::find_if(distinct.cbegin(), distinct.cend(), [&language](const TrigramModel &model) {
-                return model.isSharedWith(*language);
-            });
-            const int model = int(same - distinct.cbegin());
-            m_modelOfLanguage.insert(language.key(), model);
-            if (same != distinct.cend()) {
-                continue;
-            }
-            distinct.append(*language);
-            for (auto it = language->cbegin(); it != language->cend(); ++it) {
-                // A stored rank of -1 counts as absent.
-                if (it.value() == -1) {
-                    continue;
-                }
-                const QString &trigram = it.key();
-                if (trigram.size() == 3) {
-                    packedEntries.push_back({pack(trigram.at(0).unicode(), trigram.at(1).unicode(), trigram.at(2).unicode()), {model, it.value()}});
-                } else {
-                    unpackedEntries.push_back({trigram, {model, it.value()}});
-                }
-            }
-        }
-        m_modelCount = int(distinct.size());
-        m_postings.reserve(packedEntries.size() + unpackedEntries.size());
-        addPostings(packedEntries, m_packed);
-        addPostings(unpackedEntries, m_unpacked);
-    }
-
-    bool isMadeFrom(const TrigramModels &models) const
-    {
-        return m_source.isSharedWith(models);
-    }
-
-    int modelCount() const
-    {
-        return m_modelCount;
-    }
-
-    /// The number of @p language's model, -1 when it has none.
-    int modelOf(const QString &language) const
-    {
-        return m_modelOfLanguage.value(language, -1);
-    }
-
     struct Postings
     {
         const Posting *first;
@@ -313,42 +286,174 @@ public:
         }
     };
 
+    TrigramIndex() = default;
+
+    explicit TrigramIndex(const TrigramModels &models)
+    {
+        QList<TrigramModel> distinct;
+        size_t size = 0;
+        for (const TrigramModel &model : models) {
+            size += size_t(model.size());
+        }
+        m_packedEntries.reserve(size);
+        for (auto language = models.cbegin(); language != models.cend(); ++language) {
+            const auto same = std::find_if(distinct.cbegin(), distinct.cend(), [&language](const TrigramModel &model) {
+                return model.isSharedWith(*language);
+            });
+            m_modelOfLanguage.insert(language.key(), int(same - distinct.cbegin()));
+            if (same != distinct.cend()) {
+                continue;
+            }
+            for (auto it = language->cbegin(); it != language->cend(); ++it) {
+                // A stored rank of -1 counts as absent.
+                if (it.value() != -1) {
+                    add(it.key(), int(distinct.size()), it.value());
+                }
+            }
+            distinct.append(*language);
+        }
+        finish(int(distinct.size()));
+    }
+
+    // Every locale of a language carries the same model; equal models share one number.
+    explicit TrigramIndex(const QList<FileEntry> &entries)
+    {
+        qsizetype size = 0;
+        for (const FileEntry &entry : entries) {
+            size += entry.trigrams.count(trigramEnd);
+        }
+        m_packedEntries.reserve(size_t(size));
+        QHash<QByteArray, int> modelOfTrigrams;
+        for (const FileEntry &entry : entries) {
+            const auto known = modelOfTrigrams.constFind(entry.trigrams);
+            if (known != modelOfTrigrams.cend()) {
+                m_modelOfLanguage.insert(entry.language, *known);
+                continue;
+            }
+            const int model = int(modelOfTrigrams.size());
+            modelOfTrigrams.insert(entry.trigrams, model);
+            m_modelOfLanguage.insert(entry.language, model);
+            forEachTrigram(entry, [this, model](QStringView trigram, int rank) {
+                add(trigram, model, rank);
+            });
+        }
+        finish(int(modelOfTrigrams.size()));
+    }
+
+    int modelCount() const
+    {
+        return m_modelCount;
+    }
+
+    const QHash<QString, int> &modelOfLanguage() const
+    {
+        return m_modelOfLanguage;
+    }
+
     /// The postings of the trigram @p key of @p ranked.
     Postings postingsOf(const RankedTrigrams &ranked, quint64 key) const
     {
-        const Range range = key & unpackedMark ? m_unpacked.value(ranked.text(key)) : m_packed.value(key);
+        Range range;
+        if (key & unpackedMark) {
+            range = m_unpacked.value(ranked.text(key));
+        } else {
+            const auto found = std::lower_bound(m_keys.cbegin(), m_keys.cend(), key);
+            if (found != m_keys.cend() && *found == key) {
+                const size_t at = size_t(found - m_keys.cbegin());
+                range = {at == 0 ? 0 : m_ends[at - 1], m_ends[at]};
+            }
+        }
         return {m_postings.data() + range.first, m_postings.data() + range.second};
+    }
+
+    /// The models as hashes of trigram to rank, under their languages.
+    TrigramModels table() const
+    {
+        QList<TrigramModel> models(m_modelCount);
+        const auto addTo = [this, &models](const QString &trigram, Range range) {
+            for (int i = range.first; i < range.second; ++i) {
+                models[m_postings[size_t(i)].model].insert(trigram, m_postings[size_t(i)].rank);
+            }
+        };
+        RankedTrigrams packing;
+        for (size_t at = 0; at < m_keys.size(); ++at) {
+            addTo(packing.text(m_keys[at]), {at == 0 ? 0 : m_ends[at - 1], m_ends[at]});
+        }
+        for (auto it = m_unpacked.cbegin(); it != m_unpacked.cend(); ++it) {
+            addTo(it.key(), it.value());
+        }
+        TrigramModels table;
+        for (auto it = m_modelOfLanguage.cbegin(); it != m_modelOfLanguage.cend(); ++it) {
+            table.insert(it.key(), models.at(it.value()));
+        }
+        return table;
     }
 
 private:
     // Where a trigram's postings begin and end in m_postings.
     using Range = std::pair<int, int>;
 
-    template<typename Key>
-    void addPostings(std::vector<std::pair<Key, Posting>> &entries, QHash<Key, Range> &ranges)
+    void add(QStringView trigram, int model, int rank)
     {
-        std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
-            return a.first < b.first;
-        });
-        ranges.reserve(qsizetype(entries.size()));
-        for (size_t i = 0; i < entries.size();) {
-            const int begin = int(m_postings.size());
-            const Key &key = entries[i].first;
-            for (; i < entries.size() && entries[i].first == key; ++i) {
-                m_postings.push_back(entries[i].second);
-            }
-            ranges.insert(key, {begin, int(m_postings.size())});
+        if (trigram.size() == 3) {
+            m_packedEntries.push_back({pack(trigram.at(0).unicode(), trigram.at(1).unicode(), trigram.at(2).unicode()), {model, rank}});
+        } else {
+            m_unpackedEntries.push_back({trigram.toString(), {model, rank}});
         }
     }
 
-    // The table the index was made from: while the table is still shared with it, it holds
-    // the same models (tests replace models; files are reloaded).
-    TrigramModels m_source;
+    void finish(int modelCount)
+    {
+        m_modelCount = modelCount;
+        m_postings.reserve(m_packedEntries.size() + m_unpackedEntries.size());
+        // The packed trigrams' postings come first, one range after the other.
+        addPostings(m_packedEntries, [this](quint64 key, Range range) {
+            m_keys.push_back(key);
+            m_ends.push_back(range.second);
+        });
+        addPostings(m_unpackedEntries, [this](const QString &key, Range range) {
+            m_unpacked.insert(key, range);
+        });
+        m_postings.shrink_to_fit();
+        m_keys.shrink_to_fit();
+        m_ends.shrink_to_fit();
+    }
+
+    // Groups @p entries by trigram into m_postings and tells @p store each trigram's range; a
+    // trigram a damaged file repeats in one model keeps its first, smallest rank, as a hash would.
+    template<typename Key, typename Store>
+    void addPostings(std::vector<std::pair<Key, Posting>> &entries, Store store)
+    {
+        std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
+            if (a.first != b.first) {
+                return a.first < b.first;
+            }
+            return a.second.model != b.second.model ? a.second.model < b.second.model : a.second.rank < b.second.rank;
+        });
+        for (size_t i = 0; i < entries.size();) {
+            const int begin = int(m_postings.size());
+            const Key key = entries[i].first;
+            for (; i < entries.size() && entries[i].first == key; ++i) {
+                if (int(m_postings.size()) == begin || m_postings.back().model != entries[i].second.model) {
+                    m_postings.push_back(entries[i].second);
+                }
+            }
+            store(key, Range{begin, int(m_postings.size())});
+        }
+        entries.clear();
+        entries.shrink_to_fit();
+    }
+
     QHash<QString, int> m_modelOfLanguage;
-    QHash<quint64, Range> m_packed;
+    // The packed trigrams, sorted, and where each one's postings end.
+    std::vector<quint64> m_keys;
+    std::vector<int> m_ends;
     QHash<QString, Range> m_unpacked;
     std::vector<Posting> m_postings;
     int m_modelCount = 0;
+    // Collected while the index is made; emptied when it is finished.
+    std::vector<std::pair<quint64, Posting>> m_packedEntries;
+    std::vector<std::pair<QString, Posting>> m_unpackedEntries;
 };
 
 // The distance of @p ordered to each model of @p index that @p wanted marks, or -1 for the
@@ -390,32 +495,71 @@ std::vector<int> distances(const RankedTrigrams &ordered, const TrigramIndex &in
     return result;
 }
 
-// The index of the process-wide table, made again when the table holds other models.
-const TrigramIndex &trigramIndex()
+// The process-wide models.
+TrigramIndex &trigramIndex()
 {
-    static std::unique_ptr<TrigramIndex> index;
-    if (!index || !index->isMadeFrom(trigramModels())) {
-        index = std::make_unique<TrigramIndex>(trigramModels());
-    }
-    return *index;
+    static TrigramIndex index;
+    return index;
 }
 }
 
-TrigramModels &trigramModels()
+bool hasTrigramModels()
 {
-    static TrigramModels models;
-    return models;
+    return trigramIndex().modelCount() > 0;
+}
+
+bool hasTrigramModel(const QString &language)
+{
+    return trigramIndex().modelOfLanguage().contains(language);
+}
+
+QStringList trigramModelLanguages()
+{
+    return trigramIndex().modelOfLanguage().keys();
+}
+
+TrigramModels trigramModelTable()
+{
+    return trigramIndex().table();
+}
+
+void setTrigramModels(const TrigramModels &models)
+{
+    trigramIndex() = TrigramIndex(models);
+}
+
+void writeTrigramModels(QDataStream &stream, const QMap<QString, QStringList> &rankings)
+{
+    stream.setVersion(streamVersion);
+    stream << fileMark << fileVersion << quint32(rankings.size());
+    for (auto it = rankings.cbegin(); it != rankings.cend(); ++it) {
+        QByteArray trigrams;
+        for (const QString &trigram : *it) {
+            trigrams += encodeUnits(trigram) + trigramEnd;
+        }
+        stream << it.key() << trigrams;
+    }
 }
 
 void readTrigramModels(QDataStream &stream, TrigramModels &models)
 {
-    readHash(stream, models);
+    models.clear();
+    for (const FileEntry &entry : readEntries(stream)) {
+        TrigramModel model;
+        forEachTrigram(entry, [&model](QStringView trigram, int rank) {
+            const QString key = trigram.toString();
+            if (!model.contains(key)) {
+                model.insert(key, rank);
+            }
+        });
+        models.insert(entry.language, model);
+    }
 }
 
 void setTrigramModelFile(const QString &path)
 {
     modelFileOverride() = path;
-    trigramModels().clear();
+    trigramIndex() = TrigramIndex();
 }
 
 void loadTrigramModels(const QSet<QString> &scriptLanguages)
@@ -427,17 +571,20 @@ void loadTrigramModels(const QSet<QString> &scriptLanguages)
         qCWarning(ORTHEL_CORE_LOG) << "Orthel: Unable to load trigram models from file" << path;
         return;
     }
-    TrigramModels &models = trigramModels();
     QDataStream stream(&file);
-    readTrigramModels(stream, models);
-    shareEqualModels(models);
+    const QList<FileEntry> entries = readEntries(stream);
+    trigramIndex() = TrigramIndex(entries);
 
     QSet<QString> missing = scriptLanguages;
-    for (auto it = models.cbegin(); it != models.cend(); ++it) {
-        if (it->size() < trigramModelSize) {
-            qCWarning(ORTHEL_CORE_LOG) << it.key() << "is has only" << it->size() << "trigrams, expected" << trigramModelSize;
+    for (const FileEntry &entry : entries) {
+        int size = 0;
+        forEachTrigram(entry, [&size](QStringView, int) {
+            ++size;
+        });
+        if (size < minimumTrigramModelSize) {
+            qCWarning(ORTHEL_CORE_LOG) << entry.language << "has only" << size << "trigrams, expected" << minimumTrigramModelSize;
         }
-        missing.remove(it.key());
+        missing.remove(entry.language);
     }
     if (!missing.isEmpty()) {
         qCDebug(ORTHEL_CORE_LOG) << "Missing trigrams for languages:" << missing;
@@ -479,7 +626,7 @@ QList<TrigramScore> scoreByTrigrams(const QString &text, const QStringList &lang
     QVarLengthArray<Scored, 256> scored;
     std::vector<bool> wanted(size_t(index.modelCount()), false);
     for (qsizetype order = 0; order < languages.size(); ++order) {
-        const int model = index.modelOf(languages.at(order));
+        const int model = index.modelOfLanguage().value(languages.at(order), -1);
         if (model >= 0) {
             wanted[size_t(model)] = true;
             scored.append({model, order});
