@@ -344,15 +344,7 @@ void AsYouTypeController::suggestionsLater(
     followSentenceLanguage(cursor);
     if (MultiLanguageSpeller *languages = allLanguages()) {
         languages->setPrimaryLanguage(m_speller->language());
-        // Looked up at the next turn of the event loop, after the caller showed its menu;
-        // each language's lookup is bounded by the speller's limit. The copy keeps the
-        // languages of this moment, whatever becomes of the controller.
-        QMetaObject::invokeMethod(
-            const_cast<QObject *>(context),
-            [languages = *languages, word, max, done = std::move(done)] {
-                done(languages.suggest(word, max));
-            },
-            Qt::QueuedConnection);
+        languages->suggestLater(word, max, context, std::move(done));
         return;
     }
     m_speller->suggestLater(word, context, [done = std::move(done), max, language = m_speller->language()](const QStringList &suggestions) {
