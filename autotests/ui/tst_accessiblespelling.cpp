@@ -5,8 +5,7 @@
 // QAccessible, as a screen reader's bridge asks, the edit's text attributes name a
 // misspelled word a spelling error, over exactly the word's characters.
 
-#include "highlighting.h"
-#include "test-config.h"
+#include "accessibilityfixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -98,11 +97,7 @@ class AccessibleSpellingTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QCoreApplication::setLibraryPaths({QStringLiteral(ORTHEL_TEST_PLUGIN_ROOT "/highlighter")});
-        QVERIFY(Loader::openLoader());
-        Highlighting::resetConfiguration(QStringLiteral("en_GB"));
-        Highlighting::setStored(QStringLiteral("autodetectLanguage"), false);
-        Loader::openLoader()->settings()->restore();
+        QVERIFY(useEnglishTestDictionary());
     }
 
     // Offsets as a screen reader asks them: any character, -2 for the caret, -1 and the

@@ -4,10 +4,9 @@
 // The spell-check dialog as assistive technology meets it: the misspelled word is in a field
 // the keyboard reaches, read under its caption, and told of whenever another word is shown.
 
+#include "accessibilityfixture.h"
 #include "backgroundchecker.h"
 #include "dialog.h"
-#include "highlighting.h"
-#include "test-config.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -41,11 +40,7 @@ class DialogAccessibilityTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QCoreApplication::setLibraryPaths({QStringLiteral(ORTHEL_TEST_PLUGIN_ROOT "/highlighter")});
-        QVERIFY(Loader::openLoader());
-        Highlighting::resetConfiguration(QStringLiteral("en_GB"));
-        Highlighting::setStored(QStringLiteral("autodetectLanguage"), false);
-        Loader::openLoader()->settings()->restore();
+        QVERIFY(useEnglishTestDictionary());
         QAccessible::installUpdateHandler(recordEvent);
         // Widgets tell of their changes only while a screen reader listens, as its bridge
         // tells the platform; offscreen nobody does unless told so.
