@@ -180,6 +180,18 @@ double keyToRepaintMs(QWidget &edit, PaintCounter &counter, Qt::Key key)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// Shows @p edit as a user's window with the focus.
+void showEditor(QWidget &edit)
+{
+    edit.resize(900, 700);
+    edit.show();
+    edit.activateWindow();
+    edit.setFocus();
+    if (!QTest::qWaitForWindowExposed(&edit) || !QTest::qWaitForWindowActive(&edit)) {
+        QTextStream(stderr) << "the editor window was not shown and activated" << Qt::endl;
+    }
+}
+
 template<typename Edit>
 Figures measure(int paragraphs)
 {
@@ -189,13 +201,7 @@ Figures measure(int paragraphs)
     Highlighter *highlighter = edit.template findChild<Highlighter *>();
     PaintCounter counter;
     edit.viewport()->installEventFilter(&counter);
-    edit.resize(900, 700);
-    edit.show();
-    edit.activateWindow();
-    edit.setFocus();
-    if (!QTest::qWaitForWindowExposed(&edit) || !QTest::qWaitForWindowActive(&edit)) {
-        QTextStream(stderr) << "the editor window was not shown and activated" << Qt::endl;
-    }
+    showEditor(edit);
     QCoreApplication::processEvents();
 
     // Opening.
@@ -379,13 +385,7 @@ bool reportSlowWords(QTextStream &out, const QStringList &words)
     }
     PaintCounter counter;
     edit.viewport()->installEventFilter(&counter);
-    edit.resize(900, 700);
-    edit.show();
-    edit.activateWindow();
-    edit.setFocus();
-    if (!QTest::qWaitForWindowExposed(&edit) || !QTest::qWaitForWindowActive(&edit)) {
-        QTextStream(stderr) << "the editor window was not shown and activated" << Qt::endl;
-    }
+    showEditor(edit);
     bool allMet = true;
     for (const QString &word : words) {
         const int start = edit.textCursor().position();
