@@ -10,6 +10,7 @@
 #include "suggestionlabeldelegate.h"
 #include "ui_dialog.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QItemSelectionModel>
 #include <QMap>
@@ -223,7 +224,14 @@ void Dialog::slotMisspelling(const QString &word, int start)
         return;
     }
 
+    // The label tells assistive technology of a new text itself; another occurrence of
+    // the same word is news for the user as well.
+    const bool sameWord = d->form.m_unknownWord->text() == word;
     d->form.m_unknownWord->setText(word);
+    if (sameWord) {
+        QAccessibleEvent wordShown(d->form.m_unknownWord, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&wordShown);
+    }
     // With language detection the checker switches language sentence by sentence.
     d->form.m_language->setCurrentByDictionary(d->checker->speller().language());
     d->form.m_contextLabel->setText(d->checker->currentContext());
