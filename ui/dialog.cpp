@@ -11,10 +11,12 @@
 #include "ui_dialog.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QItemSelectionModel>
 #include <QMap>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QVBoxLayout>
 
@@ -77,6 +79,8 @@ public:
     bool completionMessageEnabled = false;
     bool continueAfterReplacement = true;
     bool cancelled = false;
+    // The form's widget that had the keyboard focus when the user's last action began.
+    QPointer<QWidget> focusBeforeWork;
 };
 
 Dialog::Dialog(BackgroundChecker *checker, QWidget *parent)
@@ -201,6 +205,10 @@ void Dialog::fillLanguageChoice()
 
 void Dialog::beginWork()
 {
+    // Disabling the form takes the keyboard focus away, and nothing would give it back.
+    if (QWidget *focused = QApplication::focusWidget(); focused && d->formWidget->isAncestorOf(focused)) {
+        d->focusBeforeWork = focused;
+    }
     setGuiEnabled(false);
     setProgressDialogVisible(true);
 }
@@ -244,6 +252,11 @@ void Dialog::slotMisspelling(const QString &word, int start)
     }
     d->nameAddedLanguage();
     QWidget::show();
+    // Back where the user was: on the word (where the dialog opens) a screen reader reads
+    // the new one out; on a button the next press acts on the next word.
+    if (d->focusBeforeWork && d->focusBeforeWork->isEnabled() && !QApplication::focusWidget()) {
+        d->focusBeforeWork->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Dialog::slotDone()

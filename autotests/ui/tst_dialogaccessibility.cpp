@@ -97,6 +97,26 @@ private Q_SLOTS:
         QCOMPARE(m_word->selectedText(), QStringLiteral("wrold"));
     }
 
+    // After an action the keyboard focus is where it was: on the word, or on the button
+    // pressed, so that the next press acts on the next word.
+    void focusStaysAfterAnAction_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("word") << QStringLiteral("m_unknownWord");
+        QTest::newRow("Ignore") << QStringLiteral("m_skipBtn");
+        QTest::newRow("replacement") << QStringLiteral("m_replacement");
+    }
+
+    void focusStaysAfterAnAction()
+    {
+        QFETCH(QString, focused);
+        auto *widget = m_dialog->findChild<QWidget *>(focused);
+        widget->setFocus();
+        QTest::keyClick(m_dialog.get(), Qt::Key_I, Qt::AltModifier);
+        QTRY_COMPARE(m_word->text(), QStringLiteral("helo"));
+        QCOMPARE(QApplication::focusWidget(), widget);
+    }
+
     // Each misspelling shown is told of as the word's new name, also a second "wrold".
     void nextWordIsAnnounced()
     {
