@@ -91,6 +91,14 @@ protected:
 };
 }
 
+// An application's own edit class, asked for by its own class name first.
+class NotesEdit : public QTextEdit
+{
+    Q_OBJECT
+public:
+    using QTextEdit::QTextEdit;
+};
+
 class AccessibleSpellingTest : public QObject
 {
     Q_OBJECT
@@ -249,6 +257,19 @@ private Q_SLOTS:
         QVERIFY(iface->editableTextInterface());
         iface->editableTextInterface()->insertText(0, QStringLiteral("Yes. "));
         QCOMPARE(edit.document->toPlainText(), QStringLiteral("Yes. ") + sentence);
+    }
+
+    void subclassOfTheEdit()
+    {
+        NotesEdit edit;
+        edit.setPlainText(sentence);
+        Highlighting::settle(*new Highlighter(&edit));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&edit);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        int start = 0;
+        int end = 0;
+        QVERIFY(iface->textInterface()->attributes(12, &start, &end).contains(spellingError));
+        QCOMPARE(std::make_pair(start, end), std::make_pair(10, 15));
     }
 
     // The edit of another highlighter keeps Qt's own interface, which reports no spelling error.

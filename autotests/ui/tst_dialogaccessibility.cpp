@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -31,7 +32,7 @@ void recordEvent(QAccessibleEvent *event)
 }
 
 // "wrold" and "helo" are words the English test dictionary does not know.
-const QString text = QStringLiteral("This is a wrold sentence. The helo cat sat on a wrold.");
+const QString text = QStringLiteral("This is a wrold sentence. The helo cat sat on a wrold. This wrold is fine.");
 }
 
 class DialogAccessibilityTest : public QObject
@@ -117,13 +118,15 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), widget);
     }
 
-    // Each misspelling shown is told of as the word's new name, also a second "wrold".
+    // Each misspelling shown is told of as the word's new name, also the same word twice in a row.
     void nextWordIsAnnounced()
     {
-        for (const QString &next : {QStringLiteral("helo"), QStringLiteral("wrold")}) {
+        for (const QString &next : {QStringLiteral("helo"), QStringLiteral("wrold"), QStringLiteral("wrold")}) {
             sentEvents.clear();
+            QSignalSpy shown(m_dialog.get(), &Dialog::misspelling);
             m_dialog->findChild<QPushButton *>(QStringLiteral("m_skipBtn"))->click();
-            QTRY_COMPARE(m_word->text(), next);
+            QTRY_COMPARE(shown.size(), 1);
+            QCOMPARE(m_word->text(), next);
             QCOMPARE(sentEvents.count({QAccessible::NameChanged, m_word}), 1);
             QCOMPARE(QAccessible::queryAccessibleInterface(m_word)->text(QAccessible::Name), next);
         }
