@@ -32,12 +32,8 @@ QStringList sorted(QStringList words)
     return words;
 }
 
-QStringList highlighterWords(const QString &text)
+QStringList underlinedWords(const QPlainTextEdit &edit)
 {
-    QPlainTextEdit edit;
-    edit.setPlainText(text);
-    Orthel::Highlighter highlighter(&edit);
-    Highlighting::settle(highlighter);
     QStringList words;
     for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
         for (const QTextLayout::FormatRange &format : block.layout()->formats()) {
@@ -47,6 +43,15 @@ QStringList highlighterWords(const QString &text)
         }
     }
     return sorted(words);
+}
+
+QStringList highlighterWords(const QString &text)
+{
+    QPlainTextEdit edit;
+    edit.setPlainText(text);
+    Orthel::Highlighter highlighter(&edit);
+    Highlighting::settle(highlighter);
+    return underlinedWords(edit);
 }
 
 QStringList checkerWords(const QString &text)
@@ -113,6 +118,10 @@ private Q_SLOTS:
         QTest::newRow("a blank line ends the paragraph")
             << QStringLiteral("Back in English, the last sentence is spelled corectly\n\nDer zweite Absatz ist auf Deutsch und hat keinen Fehler.\n")
             << QStringList{QStringLiteral("corectly")};
+        // Alone, "Die Regel" and "Das Wort" read as English with two foreign words.
+        QTest::newRow("two German words before the line feed") << QStringLiteral("The English text is first. Die Regel\ngilt auch hier.\n") << QStringList{};
+        QTest::newRow("two German words before the line feed, then a misspelling")
+            << QStringLiteral("The English text is first. Das Wort\nist hier ein Fehller.\n") << QStringList{QStringLiteral("Fehller")};
         QTest::newRow("CR LF line ends") << QStringLiteral("Der folgende Absatz\r\nist auf Deutsch geschrieben und hat einen Fehller.\r\n")
                                          << QStringList{QStringLiteral("Fehller")};
     }
@@ -124,6 +133,26 @@ private Q_SLOTS:
         QCOMPARE(highlighterWords(text), expected);
         QCOMPARE(checkerWords(text), expected);
         QCOMPARE(toolWords(text), expected);
+    }
+
+    // The next line is rewritten in English: the sentence that runs into it from the line
+    // before is English now, and once the document is checked again the highlighter agrees
+    // with the background checker on the new text.
+    void editedLine_sentenceRunningIntoItIdentifiedAgain()
+    {
+        QPlainTextEdit edit;
+        edit.setPlainText(QStringLiteral("The English text is first. Die Regel\ngilt auch hier.\n"));
+        Orthel::Highlighter highlighter(&edit);
+        Highlighting::settle(highlighter);
+        QCOMPARE(underlinedWords(edit), QStringList());
+        QTextCursor line(edit.document()->findBlockByNumber(1));
+        line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        line.insertText(QStringLiteral("holds here too, as it should."));
+        highlighter.rehighlight();
+        Highlighting::settle(highlighter);
+        const QStringList expected{QStringLiteral("Regel")};
+        QCOMPARE(checkerWords(edit.toPlainText()), expected);
+        QCOMPARE(underlinedWords(edit), expected);
     }
 };
 
