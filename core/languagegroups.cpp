@@ -10,6 +10,28 @@
 
 namespace Orthel
 {
+namespace
+{
+// The locale of @p dictionary. Some dictionaries are named with a language code that the
+// locale database does not know, for a language it knows under another code.
+QLocale localeOf(const QString &dictionary)
+{
+    static const QHash<QString, QString> aliases{
+        // Paraguayan Guarani.
+        {QStringLiteral("gug"), QStringLiteral("gn")},
+        // Northern Kurdish (Kurmanji).
+        {QStringLiteral("kmr"), QStringLiteral("ku")},
+    };
+    const QLocale locale(dictionary);
+    if (locale.language() != QLocale::C) {
+        return locale;
+    }
+    const qsizetype end = dictionary.indexOf(QLatin1Char('_'));
+    const auto alias = aliases.constFind(dictionary.left(end));
+    return alias == aliases.cend() ? locale : QLocale(*alias + (end < 0 ? QString() : dictionary.mid(end)));
+}
+}
+
 void LanguageGroups::build(const QStringList &dictionaries)
 {
     m_installed = QSet<QString>(dictionaries.cbegin(), dictionaries.cend());
@@ -33,7 +55,7 @@ void LanguageGroups::build(const QStringList &dictionaries)
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     QHash<QPair<int, int>, int> groupOfLocale;
     for (const QString &dictionary : std::as_const(sorted)) {
-        const QLocale locale(dictionary);
+        const QLocale locale = localeOf(dictionary);
         const QList<QChar::Script> scripts = unicodeScripts.value(locale.script());
         if (locale.language() == QLocale::C || scripts.isEmpty()) {
             qCWarning(ORTHEL_CORE_LOG) << "Unable to handle language from dictionary" << dictionary << locale.name();
@@ -53,7 +75,7 @@ void LanguageGroups::build(const QStringList &dictionaries)
         Group &group = m_groups[index];
         group.usualLocaleName = QLocale(group.language, group.script, QLocale::AnyTerritory).name();
         const auto exactLocale = std::find_if(group.dictionaries.cbegin(), group.dictionaries.cend(), [](const QString &dictionary) {
-            return QLocale(dictionary).name() == dictionary;
+            return localeOf(dictionary).name() == dictionary;
         });
         if (group.dictionaries.contains(group.usualLocaleName)) {
             group.defaultDictionary = group.usualLocaleName;
@@ -65,7 +87,7 @@ void LanguageGroups::build(const QStringList &dictionaries)
         group.modelNames.append(QLocale::languageToCode(group.language) + QLatin1Char('_') + QLocale::scriptToCode(group.script));
         group.modelNames.append(group.usualLocaleName);
         for (const QString &dictionary : std::as_const(group.dictionaries)) {
-            group.modelNames.append(QLocale(dictionary).name());
+            group.modelNames.append(localeOf(dictionary).name());
         }
         group.modelNames.removeDuplicates();
         for (const QChar::Script script : std::as_const(group.unicodeScripts)) {

@@ -47,7 +47,8 @@ constexpr ScriptRow scriptRows[] = {
     {QChar::Script_Tibetan, QLocale::TibetanScript, QLocale::AnyScript},
     {QChar::Script_Myanmar, QLocale::MyanmarScript, QLocale::AnyScript},
     {QChar::Script_Georgian, QLocale::GeorgianScript, QLocale::AnyScript},
-    {QChar::Script_Hangul, QLocale::HangulScript, QLocale::AnyScript},
+    // Korean locales name the script of Hangul and Han together ("Kore").
+    {QChar::Script_Hangul, QLocale::HangulScript, QLocale::KoreanScript},
     {QChar::Script_Ethiopic, QLocale::EthiopicScript, QLocale::AnyScript},
     {QChar::Script_Cherokee, QLocale::CherokeeScript, QLocale::AnyScript},
     {QChar::Script_CanadianAboriginal, QLocale::CanadianAboriginalScript, QLocale::AnyScript},
@@ -55,8 +56,9 @@ constexpr ScriptRow scriptRows[] = {
     {QChar::Script_Runic, QLocale::RunicScript, QLocale::AnyScript},
     {QChar::Script_Khmer, QLocale::KhmerScript, QLocale::AnyScript},
     {QChar::Script_Mongolian, QLocale::MongolianScript, QLocale::AnyScript},
-    {QChar::Script_Hiragana, QLocale::HiraganaScript, QLocale::AnyScript},
-    {QChar::Script_Katakana, QLocale::KatakanaScript, QLocale::AnyScript},
+    // Japanese locales name the script of kana and Han together ("Jpan").
+    {QChar::Script_Hiragana, QLocale::HiraganaScript, QLocale::JapaneseScript},
+    {QChar::Script_Katakana, QLocale::KatakanaScript, QLocale::JapaneseScript},
     {QChar::Script_Bopomofo, QLocale::BopomofoScript, QLocale::AnyScript},
     {QChar::Script_Han, QLocale::HanScript, QLocale::AnyScript},
     {QChar::Script_Yi, QLocale::YiScript, QLocale::AnyScript},

@@ -68,6 +68,10 @@ private Q_SLOTS:
         QTest::newRow("WarangCiti") << int(QChar::Script_WarangCiti) << QList<QLocale::Script>{QLocale::VarangKshitiScript};
         QTest::newRow("OldHungarian") << int(QChar::Script_OldHungarian) << QList<QLocale::Script>{QLocale::OldHungarianScript};
         QTest::newRow("Han") << int(QChar::Script_Han) << QList<QLocale::Script>{QLocale::HanScript};
+        // Korean and Japanese locales have scripts of their own for the mix they write.
+        QTest::newRow("Hangul") << int(QChar::Script_Hangul) << QList<QLocale::Script>{QLocale::HangulScript, QLocale::KoreanScript};
+        QTest::newRow("Hiragana") << int(QChar::Script_Hiragana) << QList<QLocale::Script>{QLocale::HiraganaScript, QLocale::JapaneseScript};
+        QTest::newRow("Katakana") << int(QChar::Script_Katakana) << QList<QLocale::Script>{QLocale::KatakanaScript, QLocale::JapaneseScript};
         QTest::newRow("Common") << int(QChar::Script_Common) << QList<QLocale::Script>();
         QTest::newRow("Inherited") << int(QChar::Script_Inherited) << QList<QLocale::Script>();
         QTest::newRow("Unknown") << int(QChar::Script_Unknown) << QList<QLocale::Script>();
