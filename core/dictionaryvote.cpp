@@ -46,8 +46,10 @@ QStringList nonsenseWords(QChar::Script script)
     return words;
 }
 
-// The spellers of the vote: the few most recently used are kept, the others released, so
-// that a text in many languages does not keep every dictionary of the machine in memory.
+// The spellers of the vote: a few are kept, the others released, so that a text in many
+// languages does not keep every dictionary of the machine in memory. The one that won
+// longest ago goes first, so that a dictionary loaded for one stray sentence does not push out
+// the text's own language; among those that never won, the least recently used.
 class VoterSpellers
 {
 public:
@@ -63,35 +65,44 @@ public:
     // Null when the dictionary cannot be loaded, or reads @p script as if every string were a word.
     QSharedPointer<SpellerPlugin> speller(const QString &dictionary, QChar::Script script)
     {
-        const auto used = std::find_if(m_recent.begin(), m_recent.end(), [&dictionary](const Entry &entry) {
-            return entry.dictionary == dictionary;
-        });
-        QSharedPointer<SpellerPlugin> speller;
-        if (used != m_recent.end()) {
-            speller = used->speller;
-            std::rotate(m_recent.begin(), used, used + 1);
-        } else if (!m_failed.contains(dictionary)) {
+        Entry *entry = find(dictionary);
+        if (!entry) {
+            if (m_failed.contains(dictionary)) {
+                return {};
+            }
             qCDebug(ORTHEL_CORE_LOG) << "Dictionary vote loads" << dictionary;
             Loader *loader = Loader::openLoader();
-            speller.reset(loader ? loader->createSpeller(dictionary, QString()) : nullptr);
-            if (!speller) {
+            QSharedPointer<SpellerPlugin> loaded(loader ? loader->createSpeller(dictionary, QString()) : nullptr);
+            if (!loaded) {
                 m_failed.insert(dictionary);
                 return {};
             }
-            m_recent.prepend({dictionary, speller});
-            if (m_recent.size() > voteWorkingSet) {
-                m_recent.removeLast();
+            if (m_entries.size() >= voteWorkingSet) {
+                m_entries.erase(std::min_element(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
+                    return a.lastWin != b.lastWin ? a.lastWin < b.lastWin : a.lastUse < b.lastUse;
+                }));
             }
+            m_entries.append({dictionary, loaded, 0, 0});
+            entry = &m_entries.last();
         }
-        if (speller && acceptsNonsense(dictionary, *speller, script)) {
+        entry->lastUse = ++m_uses;
+        const QSharedPointer<SpellerPlugin> speller = entry->speller;
+        if (acceptsNonsense(dictionary, *speller, script)) {
             return {};
         }
         return speller;
     }
 
+    void win(const QString &dictionary)
+    {
+        if (Entry *entry = find(dictionary)) {
+            entry->lastWin = ++m_uses;
+        }
+    }
+
     void clear()
     {
-        m_recent.clear();
+        m_entries.clear();
         m_failed.clear();
         m_nonsense.clear();
     }
@@ -101,7 +112,18 @@ private:
     {
         QString dictionary;
         QSharedPointer<SpellerPlugin> speller;
+        // When it was last used and last won, on the clock of m_uses; 0 for never.
+        qint64 lastWin;
+        qint64 lastUse;
     };
+
+    Entry *find(const QString &dictionary)
+    {
+        const auto entry = std::find_if(m_entries.begin(), m_entries.end(), [&dictionary](const Entry &e) {
+            return e.dictionary == dictionary;
+        });
+        return entry == m_entries.end() ? nullptr : &*entry;
+    }
 
     bool acceptsNonsense(const QString &dictionary, SpellerPlugin &speller, QChar::Script script)
     {
@@ -119,8 +141,8 @@ private:
         return nonsense;
     }
 
-    // Most recently used first.
-    QList<Entry> m_recent;
+    QList<Entry> m_entries;
+    qint64 m_uses = 0;
     QSet<QString> m_failed;
     QHash<QString, bool> m_nonsense;
 };
@@ -145,25 +167,24 @@ QStringList voteWords(const QString &text)
 }
 }
 
-bool knowsAllButNames(const QString &text, const VoteCandidate &candidate)
+std::optional<WordCounts> readWords(const QString &text, const VoteCandidate &candidate)
 {
-    const QStringList words = voteWords(text);
-    if (words.isEmpty()) {
-        return false;
-    }
     const QSharedPointer<SpellerPlugin> speller = voterSpellers().speller(candidate.dictionary, candidate.script);
     if (!speller) {
-        return false;
+        return std::nullopt;
     }
-    qsizetype accepted = 0;
-    for (const QString &word : words) {
+    voterSpellers().win(candidate.dictionary);
+    WordCounts counts;
+    for (const QString &word : voteWords(text)) {
         if (speller->isCorrect(word)) {
-            ++accepted;
-        } else if (!word.at(0).isUpper()) {
-            return false;
+            ++counts.known;
+        } else if (word.at(0).isUpper()) {
+            ++counts.names;
+        } else {
+            ++counts.unknown;
         }
     }
-    return accepted * 2 >= words.size();
+    return counts;
 }
 
 QString bestDictionaryMatch(const QString &text, const QList<VoteCandidate> &candidates)
@@ -212,6 +233,7 @@ QString bestDictionaryMatch(const QString &text, const QList<VoteCandidate> &can
             bestScore = score;
         }
     }
+    voterSpellers().win(best);
     return best;
 }
 }

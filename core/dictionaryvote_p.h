@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The dictionary vote of the language guesser. Internal to OrthelCore.
 
 namespace Orthel
@@ -26,24 +28,36 @@ struct VoteCandidate
  * dictionary accepts a word. A candidate's score is the share of the words its dictionary
  * accepts minus its penalty; a draw goes to the candidate listed first.
  *
- * The spellers come from a small working set shared by the process: the few most recently
- * used are kept, older ones are released, and a dictionary that cannot be loaded is not
- * tried again until the configuration changes. A dictionary that accepts strings of random
+ * The spellers come from a small working set shared by the process: the dictionaries that
+ * won most recently are kept, then the most recently used, the others are released, and a
+ * dictionary that cannot be loaded is not tried again until the configuration changes. The
+ * answer does not depend on which dictionaries are loaded. A dictionary that accepts strings of random
  * letters of the script (it maps the script's letters away) does not vote on that script.
  * Candidates are asked in the order of their penalty, and those that could not overtake the
  * leader with every word accepted are not asked at all.
  */
 QString bestDictionaryMatch(const QString &text, const QList<VoteCandidate> &candidates);
 
+/// How one dictionary reads the words of a text.
+struct WordCounts
+{
+    /// Words it accepts.
+    int known = 0;
+    /// Words it rejects that begin with a capital letter, as names do.
+    int names = 0;
+    /// Words it rejects that begin otherwise.
+    int unknown = 0;
+};
+
 /**
- * Whether the dictionary of @p candidate (its penalty is not used) knows at least half of
- * the words of @p text and every word it does not know begins with a capital letter, as
- * names do. The speller comes from the working set of the vote.
+ * How the dictionary of @p candidate (its penalty is not used) reads the words of @p text;
+ * nothing when it cannot be loaded or does not vote on the candidate's script. The speller
+ * comes from the working set of the vote, and counts as a win there.
  */
-bool knowsAllButNames(const QString &text, const VoteCandidate &candidate);
+std::optional<WordCounts> readWords(const QString &text, const VoteCandidate &candidate);
 
 /// How many dictionaries the working set of the vote keeps loaded.
-constexpr int voteWorkingSet = 24;
+constexpr int voteWorkingSet = 8;
 }
 
 #endif

@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Orthel
 {
@@ -49,10 +50,22 @@ constexpr int minimumVoters = 8;
 constexpr int shortTextLength = 120;
 
 // How far the trigrams of the previous sentence's language may be from the closest of its
-// script for the next sentence to go on in it without a vote.
+// script for the next sentence to go on in it without a vote, when its dictionary knows only
+// some of the words.
 constexpr double continuationGapLimit = 0.1;
+// A sentence whose words the previous sentence's dictionary knows but for one in this many
+// (names aside) goes on in its language whatever the trigrams say: no other dictionary would
+// know more (archaic forms, terms, misspellings are what it lacks).
+constexpr int knownPerUnknown = 5;
 // Shorter texts have too few trigrams to tell languages apart.
 constexpr int minimumTextLength = 5;
+// Within a text, a sentence that does not go on in the previous sentence's language is
+// voted on by that language and only those whose trigrams are closer by this share of its
+// distance on a text of 100 UTF-16 code units; on shorter texts, whose trigrams say less,
+// by more (with the square root of the length). Terms, code and names, which no dictionary
+// knows, then stay in the text's language instead of loading every dictionary of the script.
+constexpr double switchMargin = 0.12;
+constexpr double switchMarginLength = 100.0;
 
 struct Candidate
 {
@@ -81,37 +94,94 @@ void ensureTrigramModels(const LanguageGroups &g)
         loadTrigramModels(g.modelNames());
     }
 }
-}
 
-bool continuesLanguage(const QString &text, const QString &dictionary)
+// The trigram scores of one text, per script, made when first asked for: the language
+// filter asks whether a sentence goes on in the previous language and, if not, what it is.
+class TextScores
+{
+public:
+    TextScores(const LanguageGroups &g, const QString &text)
+        : m_groups(g)
+        , m_text(text)
+    {
+    }
+
+    // Closest first.
+    const QList<TrigramScore> &ofScript(QChar::Script script)
+    {
+        auto known = m_scores.find(script);
+        if (known == m_scores.end()) {
+            known = m_scores.insert(script, scoreByTrigrams(m_text, modelsOfScript(m_groups, script, m_groupOfModel)));
+        }
+        return *known;
+    }
+
+    int groupOfModel(const QString &model) const
+    {
+        return m_groupOfModel.value(model, -1);
+    }
+
+private:
+    const LanguageGroups &m_groups;
+    const QString &m_text;
+    QHash<QChar::Script, QList<TrigramScore>> m_scores;
+    QHash<QString, int> m_groupOfModel;
+};
+
+// Whether @p text goes on in @p dictionary; @p counts receives how its dictionary reads the
+// words, when it was asked.
+bool continues(const QString &text, const QString &dictionary, TextScores &scores, std::optional<WordCounts> &counts)
 {
     const LanguageGroups &g = groups();
     const int group = g.groupOf(dictionary);
     if (group < 0 || text.size() < minimumTextLength) {
         return false;
     }
-    ensureTrigramModels(g);
     const QChar::Script script = g.scriptOf(group);
-    const QString model = g.modelOf(group);
-    if (model.isEmpty() || !dominantScripts(text).contains(script)) {
+    if (!dominantScripts(text).contains(script)) {
         return false;
     }
-    QHash<QString, int> groupOfModel;
-    const QList<TrigramScore> scores = scoreByTrigrams(text, modelsOfScript(g, script, groupOfModel));
-    const auto own = std::find_if(scores.cbegin(), scores.cend(), [&model](const TrigramScore &score) {
+    counts = readWords(text, {dictionary, script, 0.0});
+    if (!counts || counts->unknown > counts->known) {
+        return false;
+    }
+    // Names alone, or mostly names, say nothing of a language: "Timo Savola", "And Jokshan
+    // begat Sheba, and Dedan." The words of a sentence in another language are not names.
+    const int read = counts->known + counts->unknown;
+    if (counts->names >= read || counts->unknown * knownPerUnknown <= counts->known) {
+        return true;
+    }
+    ensureTrigramModels(g);
+    const QString model = g.modelOf(group);
+    if (model.isEmpty()) {
+        return false;
+    }
+    const QList<TrigramScore> &scored = scores.ofScript(script);
+    const auto own = std::find_if(scored.cbegin(), scored.cend(), [&model](const TrigramScore &score) {
         return score.language == model;
     });
-    if (own == scores.cend() || own->distance <= 0) {
+    if (own == scored.cend() || own->distance <= 0) {
         return false;
     }
-    const double gap = double(own->distance - scores.constFirst().distance) / own->distance;
-    return gap <= continuationGapLimit && knowsAllButNames(text, {dictionary, script, 0.0});
+    const double gap = double(own->distance - scored.constFirst().distance) / own->distance;
+    return gap <= continuationGapLimit;
+}
+}
+
+bool continuesLanguage(const QString &text, const QString &dictionary)
+{
+    TextScores scores(groups(), text);
+    std::optional<WordCounts> counts;
+    return continues(text, dictionary, scores, counts);
 }
 
 class GuessLanguagePrivate
 {
 public:
-    QList<Candidate> trigramCandidates(const QString &text, const QList<QChar::Script> &scripts, QHash<int, double> &gaps) const;
+    // @p previous, when not empty, is the language of the sentence before, which the text
+    // leaves only for languages whose trigrams are clearly closer.
+    QString identify(const QString &text, const QStringList &suggestions, TextScores &scores, const QString &previous) const;
+    QList<Candidate> trigramCandidates(const QString &text, const QList<QChar::Script> &scripts, TextScores &scores, QHash<int, double> &gaps) const;
 
     // Shorter texts have too few trigrams to tell languages apart.
     const int minimumLength = minimumTextLength;
@@ -122,21 +192,20 @@ public:
 // The languages of @p scripts that the trigrams leave, closest first, each with its relative
 // gap to the closest of its script. @p gaps receives that gap for every language scored,
 // also those the ranking leaves out, so that a suggestion of theirs is weighed by it.
-QList<Candidate> GuessLanguagePrivate::trigramCandidates(const QString &text, const QList<QChar::Script> &scripts, QHash<int, double> &gaps) const
+QList<Candidate> GuessLanguagePrivate::trigramCandidates(
+    const QString &text, const QList<QChar::Script> &scripts, TextScores &scores, QHash<int, double> &gaps) const
 {
     QList<Candidate> candidates;
     if (text.size() < minimumLength || maxResults < 1 || gapLimit <= 0) {
         return candidates;
     }
-    const LanguageGroups &g = groups();
     const bool shortText = text.size() < shortTextLength;
     for (const QChar::Script script : scripts) {
-        QHash<QString, int> groupOfModel;
-        const QList<TrigramScore> scores = scoreByTrigrams(text, modelsOfScript(g, script, groupOfModel));
-        const qsizetype close = closeTrigramScores(scores, maxResults, gapLimit);
-        for (qsizetype i = 0; i < scores.size(); ++i) {
-            const int group = groupOfModel.value(scores.at(i).language);
-            const double gap = scores.at(i).distance > 0 ? double(scores.at(i).distance - scores.constFirst().distance) / scores.at(i).distance : 0.0;
+        const QList<TrigramScore> &scored = scores.ofScript(script);
+        const qsizetype close = closeTrigramScores(scored, maxResults, gapLimit);
+        for (qsizetype i = 0; i < scored.size(); ++i) {
+            const int group = scores.groupOfModel(scored.at(i).language);
+            const double gap = scored.at(i).distance > 0 ? double(scored.at(i).distance - scored.constFirst().distance) / scored.at(i).distance : 0.0;
             gaps.insert(group, gap);
             // Close runners-up are asked even where the ranking cut them off: on a short text
             // a few trigrams decide the ranking, and the dictionaries know better.
@@ -166,6 +235,22 @@ void GuessLanguage::setLimits(int maxResults, double gapLimit)
 
 QString GuessLanguage::identify(const QString &text, const QStringList &suggestions) const
 {
+    TextScores scores(groups(), text);
+    return d->identify(text, suggestions, scores, QString());
+}
+
+QString identifyAfter(const GuessLanguage &guesser, const QString &text, const QString &previous, const QStringList &suggestions)
+{
+    TextScores scores(groups(), text);
+    std::optional<WordCounts> counts;
+    if (!previous.isEmpty() && continues(text, previous, scores, counts)) {
+        return previous;
+    }
+    return guesser.d->identify(text, suggestions, scores, counts ? previous : QString());
+}
+
+QString GuessLanguagePrivate::identify(const QString &text, const QStringList &suggestions, TextScores &scores, const QString &previous) const
+{
     if (text.isEmpty()) {
         return {};
     }
@@ -188,7 +273,7 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
     };
 
     QHash<int, double> gaps;
-    QList<Candidate> candidates = d->trigramCandidates(text, scripts, gaps);
+    QList<Candidate> candidates = trigramCandidates(text, scripts, scores, gaps);
     if (candidates.isEmpty()) {
         // Without a ranking, only the languages that trigrams cannot judge stay in the race.
         for (const QChar::Script script : scripts) {
@@ -213,6 +298,18 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
         }
     }
 
+    const int previousGroup = g.groupOf(previous);
+    if (previousGroup >= 0 && gaps.contains(previousGroup)) {
+        // Distances relative to the closest: (1 - gap) is closest / distance.
+        const double previousCloseness = 1.0 - gaps.value(previousGroup);
+        const double margin = switchMargin * std::sqrt(switchMarginLength / double(text.size()));
+        candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                             [previousGroup, previousCloseness, margin](const Candidate &candidate) {
+                                 return candidate.group != previousGroup && 1.0 - previousCloseness / (1.0 - candidate.gap) < margin;
+                             }),
+            candidates.end());
+    }
+
     QList<VoteCandidate> voters;
     for (const Candidate &candidate : std::as_const(candidates)) {
         voters.append({g.dictionaryFor(candidate.group, supported), g.scriptOf(candidate.group), trigramWeight * candidate.gap});
@@ -221,7 +318,11 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
     if (!best.isEmpty()) {
         return best;
     }
-    if (!gaps.isEmpty()) {
+    if (previousGroup >= 0 && gaps.contains(previousGroup)) {
+        // No dictionary the text may go to knows a word: it stays in its language.
+        return previous;
+    }
+    if (!voters.isEmpty() && !gaps.isEmpty()) {
         // No dictionary knows a word (names, misspellings): the trigrams decide alone.
         return voters.constFirst().dictionary;
     }

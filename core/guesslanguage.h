@@ -62,6 +62,7 @@ public:
     QString identify(const QString &text, const QStringList &suggestions = QStringList()) const;
 
 private:
+    friend QString identifyAfter(const GuessLanguage &, const QString &, const QString &, const QStringList &);
     GuessLanguagePrivate *const d;
     Q_DISABLE_COPY(GuessLanguage)
 };

@@ -67,6 +67,7 @@ Token LanguageFilter::next()
     d->previousLanguage = d->currentLanguage;
     d->previousGuessed = !d->currentLanguage.isEmpty();
     d->currentLanguage = QString();
+    d->resolved = false;
     return d->currentToken;
 }
 
@@ -79,25 +80,33 @@ void LanguageFilter::replace(int position, int len, const QString &newWord)
 {
     d->tokenizer->replace(position, len, newWord);
     d->currentLanguage = QString();
+    d->resolved = false;
 }
 
 QString LanguageFilter::language() const
 {
+    // Asked several times per sentence (is it checkable, which language): answered once.
+    if (d->resolved) {
+        return d->currentLanguage;
+    }
     if (d->currentLanguage.isNull()) {
         // Within a text the language goes on unless the sentence says otherwise: cheaper than
         // a vote, and steadier on sentences full of names.
         const QString text = d->currentToken.toString();
-        d->currentLanguage = d->previousGuessed && continuesLanguage(text, d->previousLanguage)
-            ? d->previousLanguage
-            : d->guesser.identify(text, QStringList{d->previousLanguage} + configuredLanguages());
+        d->currentLanguage
+            = identifyAfter(d->guesser, text, d->previousGuessed ? d->previousLanguage : QString(), QStringList{d->previousLanguage} + configuredLanguages());
     }
-    d->currentLanguage = LanguageFilterPrivate::installedDictionary(d->currentLanguage, d->availabilitySpeller.availableLanguages());
+    const QStringList available = d->availabilitySpeller.availableLanguages();
+    d->currentLanguage = LanguageFilterPrivate::installedDictionary(d->currentLanguage, available);
+    d->installed = !d->currentLanguage.isEmpty() && available.contains(d->currentLanguage);
+    // A guess of nothing is made again at the next call.
+    d->resolved = !d->currentLanguage.isEmpty();
     return d->currentLanguage;
 }
 
 bool LanguageFilter::isSpellcheckable() const
 {
-    const QString lang = language();
-    return !lang.isEmpty() && d->availabilitySpeller.availableLanguages().contains(lang);
+    language();
+    return d->installed;
 }
 }

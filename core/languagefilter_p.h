@@ -49,6 +49,9 @@ public:
     QString previousLanguage;
     // Whether previousLanguage was guessed for the sentence before, not configured.
     bool previousGuessed = false;
+    // Whether currentLanguage is final for currentToken, and names an installed dictionary.
+    bool resolved = false;
+    bool installed = false;
     GuessLanguage guesser;
     Speller availabilitySpeller;
 };

@@ -13,6 +13,7 @@
 #include "test-config.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace
@@ -38,6 +39,18 @@ private Q_SLOTS:
         QCoreApplication::setLibraryPaths({QStringLiteral(ORTHEL_TEST_PLUGIN_ROOT "/languagevote")});
         QVERIFY(Orthel::Loader::openLoader());
         QVERIFY(Orthel::Loader::openLoader()->languages().size() > Orthel::voteWorkingSet);
+    }
+
+    // Runs first: the first identification groups the dictionaries by language and script,
+    // and every installed one finds its group, Korean (whose locales write "Kore") and the
+    // dictionaries named with codes the locale database knows otherwise included.
+    void everyDictionaryHasALanguage()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Unable to handle language")));
+        Orthel::GuessLanguage guesser;
+        guesser.setLimits(5, 0.1);
+        QCOMPARE(guesser.identify(QStringLiteral("안녕하세요")), QStringLiteral("ko_KR"));
+        QCOMPARE(guesser.identify(english, names("gug_PY kmr_Latn")), QStringLiteral("en_US"));
     }
 
     // The variant of the language found: the caller's own one, else the usual locale's,
@@ -102,14 +115,18 @@ private Q_SLOTS:
     }
 
     // Within a text, a sentence goes on in the language of the sentence before without a
-    // vote when that dictionary knows its words but names, and its trigrams are close.
+    // vote when that dictionary knows most of its words (names aside), or when it is mostly
+    // names, or when it knows some of them and the trigrams are close.
     void continuation_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("continues");
-        QTest::newRow("names only") << QStringLiteral("Abram sat on the mat, the cat sat on Sarai.") << true;
-        QTest::newRow("a lowercase unknown word") << QStringLiteral("abram sat on the mat, the cat sat on sarai.") << false;
-        QTest::newRow("German trigrams") << QStringLiteral("Das Haus und die Welt sind alt.") << false;
+        QTest::newRow("known words and names") << QStringLiteral("Abram sat on the mat, the cat sat on Sarai.") << true;
+        QTest::newRow("one unknown word in six") << QStringLiteral("the cat sat on the mat, zzz.") << true;
+        QTest::newRow("names only") << QStringLiteral("Timo Savola") << true;
+        QTest::newRow("more unknown words than known") << QStringLiteral("abram sat with sarai") << false;
+        QTest::newRow("some unknown words, English trigrams") << QStringLiteral("the cat sat on the mat with abram and sarai") << true;
+        QTest::newRow("some unknown words, German trigrams") << QStringLiteral("Das Haus und die Welt sind zwei alte") << false;
     }
 
     void continuation()
@@ -123,6 +140,29 @@ private Q_SLOTS:
         QCOMPARE(Orthel::continuesLanguage(text, QStringLiteral("en_US")), continues);
         // Only the previous language's dictionary is asked, and the vote has it already.
         QCOMPARE(TestBackendChecks::creations(), before);
+    }
+
+    // The answer for a text is the same whatever earlier texts left loaded.
+    void answerDoesNotDependOnWhatIsLoaded()
+    {
+        Orthel::GuessLanguage guesser;
+        guesser.setLimits(5, 0.1);
+        const QStringList texts{english, german, spanish, swedish, serbian, QStringLiteral("the cat sat"), QStringLiteral("Welt")};
+        QStringList first;
+        for (const QString &text : texts) {
+            first.append(guesser.identify(text));
+        }
+        // Every dictionary passes through the working set, in both orders.
+        QStringList all = Orthel::Loader::openLoader()->languages();
+        for (int round = 0; round < 2; ++round) {
+            for (const QString &dictionary : std::as_const(all)) {
+                guesser.identify(QStringLiteral("zzz qqq"), {dictionary});
+            }
+            std::reverse(all.begin(), all.end());
+            for (qsizetype i = texts.size() - 1; i >= 0; --i) {
+                QCOMPARE(guesser.identify(texts.at(i)), first.at(i));
+            }
+        }
     }
 
     // Asked by one dictionary after another, the vote keeps only its working set loaded.
