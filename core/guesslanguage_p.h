@@ -28,7 +28,9 @@ ORTHELCORE_EXPORT bool continuesLanguage(const QString &text, const QString &dic
 /**
  * The dictionary of @p text, a sentence that follows one in @p previous (empty when there
  * is none): @p previous when the text goes on in it (continuesLanguage()), else what
- * @p guesser identifies with @p suggestions. The text's trigrams are scored once for both.
+ * @p guesser identifies with @p suggestions, where only @p previous and the languages whose
+ * trigrams are clearly closer than its own vote (by a margin that grows as the text gets
+ * shorter); when none of them knows a word, @p previous. The text's trigrams are scored once.
  */
 ORTHELCORE_EXPORT QString identifyAfter(const GuessLanguage &guesser, const QString &text, const QString &previous, const QStringList &suggestions);
 }
