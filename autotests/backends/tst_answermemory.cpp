@@ -25,7 +25,8 @@ void TestAnswerMemory::keepsWhatWasAnswered_data()
     QTest::newRow("one letter") << QStringLiteral("a") << true;
     QTest::newRow("outside the BMP") << QStringLiteral("a\U0001D538b") << true;
     QTest::newRow("longest kept") << QString(AnswerMemory::maxLength, u'x') << true;
-    QTest::newRow("one longer") << QString(AnswerMemory::maxLength + 1, u'x') << false;
+    QTest::newRow("longer than a slot") << QString(AnswerMemory::maxLength + 1, u'x') << true;
+    QTest::newRow("a long compound") << QStringLiteral("Donaudampfschifffahrtsgesellschaft") << true;
     QTest::newRow("empty") << QString() << false;
 }
 
@@ -73,6 +74,15 @@ void TestAnswerMemory::emptiedWhenFull()
     memory.insert(QStringLiteral("next"), true);
     QCOMPARE(memory.find(QStringLiteral("next")), std::optional<bool>(true));
     QCOMPARE(memory.find(QStringLiteral("0")), std::nullopt);
+    // Long words count towards the capacity and go with the rest.
+    const QString longWord(AnswerMemory::maxLength + 1, u'y');
+    memory.insert(longWord, false);
+    for (int i = 2; i < AnswerMemory::capacity; ++i) {
+        memory.insert(QString::number(i), true);
+    }
+    QCOMPARE(memory.find(longWord), std::optional<bool>(false));
+    memory.insert(QStringLiteral("last"), true);
+    QCOMPARE(memory.find(longWord), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestAnswerMemory)

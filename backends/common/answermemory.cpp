@@ -38,8 +38,13 @@ size_t AnswerMemory::slotFor(QStringView word) const
 
 std::optional<bool> AnswerMemory::find(QStringView word) const
 {
-    if (m_slots.empty() || word.isEmpty() || word.size() > maxLength) {
+    if (m_slots.empty() || word.isEmpty()) {
         return std::nullopt;
+    }
+    if (word.size() > maxLength) {
+        // Looked up by a view: the callers' words often only view the text they are checking.
+        const auto found = m_longWords.constFind(QString::fromRawData(word.data(), word.size()));
+        return found == m_longWords.cend() ? std::nullopt : std::optional<bool>(*found);
     }
     const Slot &slot = m_slots[slotFor(word)];
     return slot.length == 0 ? std::nullopt : std::optional<bool>(slot.accepted);
@@ -47,13 +52,24 @@ std::optional<bool> AnswerMemory::find(QStringView word) const
 
 void AnswerMemory::insert(QStringView word, bool accepted)
 {
-    if (word.isEmpty() || word.size() > maxLength) {
+    if (word.isEmpty()) {
         return;
     }
     if (m_slots.empty() || m_size >= capacity) {
         // Allocated on first use: many engines of the language guesser are asked little.
         m_slots.assign(slotCount, Slot{});
+        m_longWords.clear();
         m_size = 0;
+    }
+    if (word.size() > maxLength) {
+        auto found = m_longWords.find(QString::fromRawData(word.data(), word.size()));
+        if (found == m_longWords.end()) {
+            // A copy of its own, so that the key outlives the caller's text.
+            found = m_longWords.insert(word.toString(), accepted);
+            ++m_size;
+        }
+        *found = accepted;
+        return;
     }
     Slot &slot = m_slots[slotFor(word)];
     if (slot.length == 0) {

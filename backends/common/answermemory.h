@@ -3,7 +3,8 @@
 #ifndef ORTHEL_ANSWERMEMORY_H
 #define ORTHEL_ANSWERMEMORY_H
 
-#include <QStringView>
+#include <QHash>
+#include <QString>
 
 #include <optional>
 #include <vector>
@@ -16,22 +17,23 @@ namespace Orthel
  * Asked for every word of every text, so a lookup must cost less than the engines' own
  * fastest answer (Aspell's hash table): the words are kept in the table's slots
  * themselves, and a lookup reads one slot, rarely two, without following a pointer.
- * Words longer than a slot holds (maxLength, a few in a hundred) are not kept; the
- * engine is asked about them each time. When the memory is full it is emptied.
+ * Words longer than a slot holds (maxLength, a few in a hundred, but the compounds that
+ * cost the engines most) are kept in a hash of their own. When the memory holds
+ * capacity answers it is emptied.
  *
  * Not thread-safe: the engine guards it.
  */
 class AnswerMemory
 {
 public:
-    /// The longest word kept, in UTF-16 code units.
+    /// The longest word kept in a slot, in UTF-16 code units.
     static constexpr int maxLength = 14;
     /// How many answers are kept before the memory is emptied.
     static constexpr int capacity = 8192;
 
     /// The answer kept for @p word, if any.
     std::optional<bool> find(QStringView word) const;
-    /// Keeps @p accepted as the answer for @p word (nothing for a word longer than maxLength).
+    /// Keeps @p accepted as the answer for @p word (nothing for an empty word).
     void insert(QStringView word, bool accepted);
 
 private:
@@ -50,6 +52,8 @@ private:
     static_assert(sizeof(Slot) == 32, "two slots to a cache line");
 
     std::vector<Slot> m_slots;
+    QHash<QString, bool> m_longWords;
+    // the answers in the slots and in m_longWords
     int m_size = 0;
 };
 }
