@@ -16,7 +16,11 @@
 // the editor example) and QPlainTextEdit are measured: QTextEdit lays out the rest of the
 // document again after every change of a paragraph's formats, so its own keystrokes and the
 // first pass over a long document cost more with its length.
-// Usage: bench_shown_editor
+// With the directory of Hunspell's own tests (from its source package: apt-get source hunspell)
+// it types the words of the "timelimit" fixture instead, which Hunspell takes seconds over, into
+// the editor with that fixture's dictionary, opens the context menu on the misspelled ones, and
+// measures the longest turn of the event loop meanwhile (at most 200 ms: the window answers).
+// Usage: bench_shown_editor [HUNSPELL_TESTS_DIR]
 #include "highlighter.h"
 #include "loader.h"
 #include "prose.h"
@@ -26,6 +30,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +43,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 using namespace Orthel;
@@ -174,6 +180,18 @@ double keyToRepaintMs(QWidget &edit, PaintCounter &counter, Qt::Key key)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// Shows @p edit as a user's window with the focus.
+void showEditor(QWidget &edit)
+{
+    edit.resize(900, 700);
+    edit.show();
+    edit.activateWindow();
+    edit.setFocus();
+    if (!QTest::qWaitForWindowExposed(&edit) || !QTest::qWaitForWindowActive(&edit)) {
+        QTextStream(stderr) << "the editor window was not shown and activated" << Qt::endl;
+    }
+}
+
 template<typename Edit>
 Figures measure(int paragraphs)
 {
@@ -183,13 +201,7 @@ Figures measure(int paragraphs)
     Highlighter *highlighter = edit.template findChild<Highlighter *>();
     PaintCounter counter;
     edit.viewport()->installEventFilter(&counter);
-    edit.resize(900, 700);
-    edit.show();
-    edit.activateWindow();
-    edit.setFocus();
-    if (!QTest::qWaitForWindowExposed(&edit) || !QTest::qWaitForWindowActive(&edit)) {
-        QTextStream(stderr) << "the editor window was not shown and activated" << Qt::endl;
-    }
+    showEditor(edit);
     QCoreApplication::processEvents();
 
     // Opening.
@@ -267,6 +279,142 @@ long residentKb()
     }
     return -1;
 }
+
+// Whether the word at @p position of @p block is underlined.
+bool underlinedAt(const QTextBlock &block, int position)
+{
+    const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
+    const int at = position - block.position();
+    return std::any_of(formats.cbegin(), formats.cend(), [at](const QTextLayout::FormatRange &range) {
+        return range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline && range.start <= at && at < range.start + range.length;
+    });
+}
+
+// Hunspell's "timelimit" fixture compounds words of the letters 0 and 1, which our word
+// tokenizer does not take for words (a word begins with a letter): written with a and b
+// instead, the engine takes just as long. Copies the fixture into @p target that way, as the
+// dictionary "timelimit", and returns its words (those it accepts and those it rejects) and a
+// misspelled one of 71 letters; none when the fixture is not there.
+QStringList writeLetterFixture(const QString &testsDirectory, const QString &target)
+{
+    const auto read = [&testsDirectory](const char *suffix) {
+        QFile file(testsDirectory + QLatin1String("/timelimit") + QLatin1String(suffix));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto lettered = [](QByteArray text) {
+        return text.replace('0', 'a').replace('1', 'b');
+    };
+    QByteArray affix = read(".aff");
+    const QByteArray dictionary = read(".dic");
+    const QByteArray words = read(".good") + read(".wrong");
+    const qsizetype firstLineEnd = dictionary.indexOf('\n');
+    if (!affix.contains("WORDCHARS 01") || firstLineEnd < 0 || words.isEmpty()) {
+        return {};
+    }
+    // The dictionary's first line counts its words.
+    const QList<std::pair<const char *, QByteArray>> copies{
+        {".aff", affix.replace("WORDCHARS 01", "WORDCHARS ab")}, {".dic", dictionary.left(firstLineEnd) + lettered(dictionary.mid(firstLineEnd))}};
+    for (const auto &[suffix, contents] : copies) {
+        QFile file(target + QLatin1String("/timelimit") + QLatin1String(suffix));
+        if (!file.open(QIODevice::WriteOnly) || file.write(contents) < 0) {
+            return {};
+        }
+    }
+    QStringList result = QString::fromLatin1(lettered(words)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    result.append(QLatin1Char('b') + QString(69, QLatin1Char('a')) + QLatin1Char('x'));
+    return result;
+}
+
+struct MenuFigures
+{
+    double shownMs = -1; // from the click until the menu is shown
+    double filledInMs = 0; // from the click until its suggestions are in, or it gave up on them
+    double longestTurnMs = 0; // the longest turn of the event loop while the menu is open
+};
+
+// Opens the context menu of the word at @p position with the mouse and closes it 100 ms after
+// its suggestions are in.
+MenuFigures contextMenuMs(QTextEdit &edit, int position)
+{
+    QTextCursor cursor(edit.document());
+    cursor.setPosition(position);
+    const QPoint point = edit.viewport()->mapTo(edit.window(), edit.cursorRect(cursor).center());
+    MenuFigures figures;
+    QElapsedTimer clicked;
+    QTimer::singleShot(0, [&] {
+        QMenu *menu = nullptr;
+        runUntil([&menu] {
+            menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            return menu != nullptr;
+        });
+        figures.shownMs = double(clicked.nsecsElapsed()) / 1e6;
+        TurnProbe probe;
+        probe.start();
+        // The first entry says "Looking for suggestions…" until they come.
+        runUntil([menu] {
+            const QList<QAction *> actions = menu->actions();
+            return !actions.isEmpty() && !actions.first()->text().endsWith(QChar(0x2026));
+        });
+        figures.filledInMs = double(clicked.nsecsElapsed()) / 1e6;
+        runUntil([&clicked, &figures] {
+            return double(clicked.nsecsElapsed()) / 1e6 > figures.filledInMs + 100;
+        });
+        figures.longestTurnMs = probe.stopMs();
+        menu->close();
+    });
+    clicked.start();
+    QTest::mouseClick(edit.window()->windowHandle(), Qt::RightButton, Qt::NoModifier, point);
+    runUntil([&figures] {
+        return figures.longestTurnMs > 0;
+    });
+    return figures;
+}
+
+// Types every word of @p words into a shown editor checking in the fixture's dictionary, then
+// opens the context menu on each; whether the window answered within 200 ms throughout.
+bool reportSlowWords(QTextStream &out, const QStringList &words)
+{
+    QTextEdit edit;
+    new SpellCheckDecorator(&edit);
+    Highlighter *highlighter = edit.findChild<Highlighter *>();
+    highlighter->setAutoDetectLanguageDisabled(true);
+    highlighter->setCurrentLanguage(QStringLiteral("timelimit"));
+    if (highlighter->currentLanguage() != QLatin1String("timelimit")) {
+        out << "the fixture's dictionary was not loaded" << Qt::endl;
+        return false;
+    }
+    PaintCounter counter;
+    edit.viewport()->installEventFilter(&counter);
+    showEditor(edit);
+    bool allMet = true;
+    for (const QString &word : words) {
+        const int start = edit.textCursor().position();
+        TurnProbe probe;
+        probe.start();
+        double longestKeyMs = 0;
+        for (const QChar letter : word) {
+            const auto key = Qt::Key(Qt::Key_A + (letter.toLatin1() - 'a'));
+            longestKeyMs = std::max(longestKeyMs, keyToRepaintMs(edit, counter, key));
+        }
+        // Leaving the word checks it, and the complete pass follows.
+        longestKeyMs = std::max(longestKeyMs, keyToRepaintMs(edit, counter, Qt::Key_Space));
+        QTest::qWait(1000);
+        const double typingTurnMs = probe.stopMs();
+        const bool misspelled = underlinedAt(edit.document()->findBlock(start), start);
+        out << word.size() << " letters (" << (misspelled ? "underlined" : "not underlined") << "): longest key to repaint " << ms(longestKeyMs)
+            << ", longest turn while typing and leaving it " << ms(typingTurnMs);
+        bool met = std::max(longestKeyMs, typingTurnMs) <= 200;
+        if (misspelled) {
+            const MenuFigures menu = contextMenuMs(edit, start + 1);
+            out << "; context menu shown after " << ms(menu.shownMs) << ", filled in after " << ms(menu.filledInMs) << ", longest turn while open "
+                << ms(menu.longestTurnMs);
+            met = met && menu.shownMs <= 200 && menu.longestTurnMs <= 200;
+        }
+        out << ": " << verdict(met) << Qt::endl;
+        allMet = allMet && met;
+    }
+    return allMet;
+}
 }
 
 // Measures @p Edit at every size and prints the figures; whether every target was met.
@@ -310,6 +458,12 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    // Hunspell's slow words, when its tests are given: their dictionary is found through DICPATH.
+    QStringList slowWords;
+    if (argc > 1) {
+        slowWords = writeLetterFixture(QString::fromLocal8Bit(argv[1]), home.path());
+        qputenv("DICPATH", home.path().toLocal8Bit());
+    }
     QApplication app(argc, argv);
     QCoreApplication::addLibraryPath(QStringLiteral(ORTHEL_BUILD_PLUGIN_DIR));
     QTextStream out(stdout);
@@ -317,6 +471,16 @@ int main(int argc, char **argv)
     Loader *loader = Loader::openLoader();
     out << "platform: " << QGuiApplication::platformName() << Qt::endl;
     out << "dictionaries: " << (loader ? loader->languages().size() : 0) << Qt::endl;
+    if (argc > 1) {
+        if (slowWords.isEmpty()) {
+            out << "no timelimit fixture in " << QString::fromLocal8Bit(argv[1]) << Qt::endl;
+            return 1;
+        }
+        out << "Hunspell's timelimit words; the window answers within 200 ms:" << Qt::endl;
+        const bool met = reportSlowWords(out, slowWords);
+        out << "all targets: " << verdict(met) << Qt::endl;
+        return 0;
+    }
     {
         QTextEdit probe;
         const Highlighter highlighter(&probe);

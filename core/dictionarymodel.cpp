@@ -5,8 +5,6 @@
 #include "settings.h"
 #include "speller.h"
 
-#include <iterator>
-
 namespace Orthel
 {
 DictionaryModel::DictionaryModel(QObject *parent)
@@ -20,14 +18,14 @@ void DictionaryModel::reload()
     beginResetModel();
     const Speller speller;
     m_preferredDictionaries = speller.preferredDictionaries();
-    m_availableDictionaries = speller.availableDictionaries();
+    m_rows = sortedForReading(speller.availableDictionaries());
     endResetModel();
 }
 
 int DictionaryModel::rowCount(const QModelIndex &parent) const
 {
     Q_UNUSED(parent)
-    return m_availableDictionaries.size();
+    return int(m_rows.size());
 }
 
 QVariant DictionaryModel::data(const QModelIndex &index, int role) const
@@ -36,17 +34,17 @@ QVariant DictionaryModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || !checkIndex(index)) {
         return QVariant();
     }
-    const auto entry = std::next(m_availableDictionaries.cbegin(), index.row());
+    const auto &[name, code] = m_rows.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return entry.key();
+        return name;
     case Qt::CheckStateRole:
     case IsPreferredRole:
-        return m_preferredDictionaries.contains(entry.key());
+        return m_preferredDictionaries.contains(name);
     case LanguageCodeRole:
-        return entry.value();
+        return code;
     case IsDefaultRole:
-        return entry.value() == m_defaultLanguage;
+        return code == m_defaultLanguage;
     default:
         return QVariant();
     }
@@ -59,9 +57,9 @@ bool DictionaryModel::setData(const QModelIndex &index, const QVariant &value, i
     if (!settings || role != Qt::CheckStateRole || !index.isValid() || !checkIndex(index)) {
         return false;
     }
-    const auto entry = std::next(m_availableDictionaries.cbegin(), index.row());
-    if (!m_preferredDictionaries.remove(entry.key())) {
-        m_preferredDictionaries.insert(entry.key(), entry.value());
+    const auto &[name, code] = m_rows.at(index.row());
+    if (!m_preferredDictionaries.remove(name)) {
+        m_preferredDictionaries.insert(name, code);
     }
     settings->setPreferredLanguages(m_preferredDictionaries.values());
     // isPreferred tells the same as checked.

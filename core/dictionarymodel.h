@@ -3,13 +3,16 @@
 #ifndef ORTHEL_DICTIONARYMODEL_H
 #define ORTHEL_DICTIONARYMODEL_H
 
+#include "readingorder_p.h"
+
 #include <QAbstractListModel>
 #include <QMap>
 
 namespace Orthel
 {
 // The installed dictionaries as a flat list model for QML and other model views,
-// one row per dictionary in ascending order of display names. Checking a row marks
+// one row per dictionary, ordered by the collation of the UI language of the display
+// names (as the widgets' lists of dictionaries are). Checking a row marks
 // the dictionary as preferred through the parent Settings object. The rows are read
 // once, when the model is made; Settings::dictionaryModel() makes one per object.
 class DictionaryModel : public QAbstractListModel
@@ -40,8 +43,8 @@ private:
 
     // Display name → code; may hold codes that no backend serves.
     QMap<QString, QString> m_preferredDictionaries;
-    // Display name → code of every installed dictionary; one row per entry.
-    QMap<QString, QString> m_availableDictionaries;
+    // Display name and code of every installed dictionary in reading order; one row per entry.
+    NamedDictionaries m_rows;
     QString m_defaultLanguage;
 };
 }

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "multilanguagespeller.h"
 #include "speller.h"
+#include "spellerguard_p.h"
 
 #include <QSet>
+#include <QTimer>
 
 #include <optional>
 
@@ -58,6 +60,83 @@ QStringView baseLanguage(QStringView code)
     }
     return code.left(end);
 }
+
+// Collects the suggestions of the languages in the order they are asked: each word once,
+// labelled with the first language that offers it, and at most max of them (all when
+// negative).
+class SuggestionMerger
+{
+public:
+    explicit SuggestionMerger(int max)
+        : m_max(max)
+    {
+    }
+
+    // Adds the new ones of @p words, offered by @p language; true once the list is full.
+    bool add(const QStringList &words, const QString &language)
+    {
+        for (const QString &candidate : words) {
+            if (isFull()) {
+                break;
+            }
+            if (!m_offered.contains(candidate)) {
+                m_offered.insert(candidate);
+                m_suggestions.append({candidate, language});
+            }
+        }
+        return isFull();
+    }
+
+    bool isFull() const
+    {
+        return m_max >= 0 && m_suggestions.size() >= m_max;
+    }
+
+    QList<LabelledSuggestion> suggestions() const
+    {
+        return m_suggestions;
+    }
+
+private:
+    const int m_max;
+    QSet<QString> m_offered;
+    QList<LabelledSuggestion> m_suggestions;
+};
+
+// One lookup of suggestLater(), shared by the languages' callbacks and the deadline, which
+// all run on the context's thread.
+struct PendingSuggestions
+{
+    PendingSuggestions(int max, std::function<void(const QList<LabelledSuggestion> &)> done)
+        : max(max)
+        , done(std::move(done))
+    {
+    }
+
+    // Merges the answers that have come, once.
+    void deliver()
+    {
+        if (delivered) {
+            return;
+        }
+        delivered = true;
+        SuggestionMerger merger(max);
+        for (qsizetype i = 0; i < languages.size() && !merger.isFull(); ++i) {
+            if (answers.at(i)) {
+                merger.add(*answers.at(i), languages.at(i));
+            }
+        }
+        done(merger.suggestions());
+    }
+
+    const int max;
+    const std::function<void(const QList<LabelledSuggestion> &)> done;
+    // The languages in the order they are asked, and their answers so far.
+    QStringList languages;
+    QList<std::optional<QStringList>> answers;
+    qsizetype waiting = 0;
+    bool delivered = false;
+};
 
 // A handle for @p language, or none when no dictionary serves it: a handle without a
 // backend speller accepts every word and would hide the other languages' misspellings.
@@ -211,25 +290,53 @@ QString MultiLanguageSpeller::acceptingLanguage(const QString &word) const
 
 QList<LabelledSuggestion> MultiLanguageSpeller::suggest(const QString &word, int max) const
 {
-    QList<LabelledSuggestion> suggestions;
-    if (max == 0) {
-        return suggestions;
+    SuggestionMerger merger(max);
+    if (max != 0) {
+        d->visitInOrder([&](const Speller &speller) {
+            return merger.add(speller.suggest(word), speller.language());
+        });
     }
-    QSet<QString> offered;
+    return merger.suggestions();
+}
+
+void MultiLanguageSpeller::suggestLater(const QString &word, int max, const QObject *context, std::function<void(const QList<LabelledSuggestion> &)> done) const
+{
+    auto lookup = std::make_shared<PendingSuggestions>(max, std::move(done));
+    if (max != 0) {
+        d->visitInOrder([&lookup](const Speller &speller) {
+            lookup->languages.append(speller.language());
+            return false;
+        });
+    }
+    lookup->answers.resize(lookup->languages.size());
+    lookup->waiting = lookup->languages.size();
+    if (lookup->waiting == 0) {
+        QMetaObject::invokeMethod(
+            const_cast<QObject *>(context),
+            [lookup] {
+                lookup->deliver();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    // The engines work at the same time, each on its own thread, so the languages together
+    // take as long as the slowest one, which its speller cuts short at the limit. The timer
+    // holds the list to that limit too where a language's speller has none of its own (one
+    // merged over several backends waits for each in turn).
+    qsizetype index = 0;
     d->visitInOrder([&](const Speller &speller) {
-        const QStringList words = speller.suggest(word);
-        for (const QString &candidate : words) {
-            if (!offered.contains(candidate)) {
-                offered.insert(candidate);
-                suggestions.append({candidate, speller.language()});
-                if (max > 0 && suggestions.size() >= max) {
-                    return true;
-                }
+        speller.suggestLater(word, context, [lookup, index](const QStringList &suggestions) {
+            lookup->answers[index] = suggestions;
+            if (--lookup->waiting == 0) {
+                lookup->deliver();
             }
-        }
+        });
+        ++index;
         return false;
     });
-    return suggestions;
+    QTimer::singleShot(SpellerGuard::suggestLimitMs, context, [lookup] {
+        lookup->deliver();
+    });
 }
 
 Speller *MultiLanguageSpeller::primarySpeller()

@@ -74,7 +74,8 @@ public:
     /// Accepts @p word in @p language until the process ends. False when it is no word (isValidWord()).
     bool addSessionWord(const QString &language, const QString &word);
 
-    /// Takes @p word off the session words of @p language.
+    /// Takes @p word off the session words of @p language; true, as for removeWord(), since
+    /// nothing is stored that could fail.
     bool removeSessionWord(const QString &language, const QString &word);
 
     /// Forgets the session words of @p language.

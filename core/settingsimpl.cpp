@@ -345,6 +345,31 @@ bool SettingsImpl::ignore(const QString &word) const
     return d->ignoreWords.contains(word);
 }
 
+QStringList SettingsImpl::storedIgnoreList(const QString &language) const
+{
+    const std::optional<QSettings> storage = openStorage();
+    QStringList words = readStringList(storedValue(storage ? &*storage : nullptr, ignoreKey(language)), SettingsDefaults::ignoreList());
+    words.sort();
+    words.removeDuplicates();
+    return words;
+}
+
+void SettingsImpl::storeIgnoreList(const QString &language, const QStringList &words)
+{
+    std::optional<QSettings> storage = openStorage();
+    if (!storage) {
+        return;
+    }
+    if (words.isEmpty()) {
+        storage->remove(ignoreKey(language));
+        return;
+    }
+    QStringList sorted = words;
+    sorted.sort();
+    sorted.removeDuplicates();
+    storage->setValue(ignoreKey(language), sorted);
+}
+
 int SettingsImpl::disablePercentageWordError() const
 {
     return d->disablePercentageWordError;

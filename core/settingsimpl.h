@@ -117,6 +117,21 @@ public:
     /// Whether @p word is in the ignore list (exact, case-sensitive).
     bool ignore(const QString &word) const;
 
+    /**
+     * The ignore list stored for @p language, each word once, in ascending order: the
+     * default list when none is stored, its value is unreadable or storage is unusable.
+     * It is read from storage, not from this store, whose list is the default language's.
+     * \since 0.2
+     */
+    QStringList storedIgnoreList(const QString &language) const;
+    /**
+     * Writes @p words (each once, sorted) as the stored ignore list of @p language, or
+     * removes the stored list when @p words is empty. Nothing is written to unusable
+     * storage. This store's own list is not touched: save() writes that one.
+     * \since 0.2
+     */
+    void storeIgnoreList(const QString &language, const QStringList &words);
+
     /// Percentage of misspelled words at which as-you-type checking judges a text too faulty.
     int disablePercentageWordError() const;
     /// Number of misspelled words that must also be reached for that judgement.

@@ -34,6 +34,40 @@ constexpr qint64 SliceMilliseconds = 8;
 // A change of more blocks than this is highlighted in slices, not at once.
 constexpr int LargeChangeBlocks = 32;
 
+// In hard-wrapped plain text each line is a block, and a sentence may run on over this many
+// lines on either side of a block; their languages are identified with those lines.
+constexpr int WrappedLines = 2;
+
+// Whether @p text is a blank line, which ends a paragraph of hard-wrapped text.
+bool isBlankLine(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u' ' || c == u'\t';
+    });
+}
+
+// The lines of @p block's paragraph before it, each with its line feed.
+QString paragraphLinesBefore(const QTextBlock &block)
+{
+    QString lines;
+    QTextBlock line = block.previous();
+    for (int i = 0; i < WrappedLines && line.isValid() && !isBlankLine(line.text()); ++i, line = line.previous()) {
+        lines.prepend(line.text() + QLatin1Char('\n'));
+    }
+    return lines;
+}
+
+// The lines of @p block's paragraph after it, each after its line feed.
+QString paragraphLinesAfter(const QTextBlock &block)
+{
+    QString lines;
+    QTextBlock line = block.next();
+    for (int i = 0; i < WrappedLines && line.isValid() && !isBlankLine(line.text()); ++i, line = line.next()) {
+        lines.append(QLatin1Char('\n') + line.text());
+    }
+    return lines;
+}
+
 // The words of @p suggestions, without their languages.
 QStringList suggestionWords(const QList<LabelledSuggestion> &suggestions)
 {
@@ -287,8 +321,8 @@ void AsYouTypeController::checkBlock(QTextBlock block, const QString &text, cons
     // the way to "complete" is no mistake yet.
     const int typingAt = m_intraWordEditing ? caret().position() - block.position() : -1;
     const bool detectLanguage = m_speller->testAttribute(Speller::AutoDetectLanguage) && !m_autoDetectLanguageDisabled;
-    m_blockChecker.check(
-        text, *cache, *m_speller, detectLanguage, allLanguages(), [this, formatting, typingAt, &format](int start, int length, bool misspelled) {
+    m_blockChecker.check(text, paragraphLinesBefore(block), paragraphLinesAfter(block), *cache, *m_speller, detectLanguage, allLanguages(),
+        [this, formatting, typingAt, &format](int start, int length, bool misspelled) {
             m_autoSwitch.count(misspelled);
             if (formatting) {
                 format(start, length, misspelled && !(start < typingAt && typingAt <= start + length));
@@ -344,15 +378,7 @@ void AsYouTypeController::suggestionsLater(
     followSentenceLanguage(cursor);
     if (MultiLanguageSpeller *languages = allLanguages()) {
         languages->setPrimaryLanguage(m_speller->language());
-        // Looked up at the next turn of the event loop, after the caller showed its menu;
-        // each language's lookup is bounded by the speller's limit. The copy keeps the
-        // languages of this moment, whatever becomes of the controller.
-        QMetaObject::invokeMethod(
-            const_cast<QObject *>(context),
-            [languages = *languages, word, max, done = std::move(done)] {
-                done(languages.suggest(word, max));
-            },
-            Qt::QueuedConnection);
+        languages->suggestLater(word, max, context, std::move(done));
         return;
     }
     m_speller->suggestLater(word, context, [done = std::move(done), max, language = m_speller->language()](const QStringList &suggestions) {
@@ -535,5 +561,15 @@ void AsYouTypeController::forgetChangedSentences(int pos, int charsAdded)
             break;
         }
     }
+    // A sentence of the lines around them that runs over into the changed lines.
+    const auto forgetRunOver = [](QTextBlock line, QTextBlock (QTextBlock::*step)() const, LanguageCache::RunOver towardsChange) {
+        for (int i = 0; i < WrappedLines && (line = (line.*step)()).isValid(); ++i) {
+            if (auto *cache = dynamic_cast<LanguageCache *>(line.userData())) {
+                cache->invalidateRunOver(towardsChange);
+            }
+        }
+    };
+    forgetRunOver(document->findBlock(pos), &QTextBlock::previous, LanguageCache::IntoNextLine);
+    forgetRunOver(last, &QTextBlock::next, LanguageCache::FromPreviousLine);
 }
 }

@@ -158,8 +158,9 @@ public:
 
     /**
      * As suggestionsAt(), without waiting for the engine and with the language of each:
-     * @p done gets the suggestions once, on @p context's thread, when the engine answers
-     * or with none at the speller's limit (about 300 ms); never once @p context is gone.
+     * @p done gets the suggestions once, on @p context's thread, when the engines answer,
+     * and at the speller's limit (about 300 ms) with those that came by then; never once
+     * @p context is gone.
      * A menu can show before they come.
      */
     void suggestionsLater(

@@ -9,8 +9,25 @@
 #include "speller.h"
 #include "wordtokenizer.h"
 
+#include <algorithm>
+
 namespace Orthel
 {
+namespace
+{
+// Whether @p text holds more than white space from @p from to @p to: a sentence that takes in
+// the line feed after its end does not run on to the next line.
+bool hasText(const QString &text, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i < to; ++i) {
+        if (!text.at(i).isSpace()) {
+            return true;
+        }
+    }
+    return false;
+}
+}
+
 BlockChecker::BlockChecker()
     : m_wordTokenizer(std::make_unique<WordTokenizer>())
     , m_sentenceFilter(std::make_unique<LanguageFilter>(new SentenceTokenizer))
@@ -19,14 +36,33 @@ BlockChecker::BlockChecker()
 
 BlockChecker::~BlockChecker() = default;
 
-void BlockChecker::check(
-    const QString &text, LanguageCache &cache, Speller &speller, bool detectLanguage, MultiLanguageSpeller *allLanguages, const WordFound &found)
+void BlockChecker::check(const QString &text, const QString &linesBefore, const QString &linesAfter, LanguageCache &cache, Speller &speller,
+    bool detectLanguage, MultiLanguageSpeller *allLanguages, const WordFound &found)
 {
-    m_sentenceFilter->setBuffer(text);
+    if (text.isEmpty()) {
+        return;
+    }
+    const qsizetype begin = linesBefore.size();
+    const qsizetype end = begin + text.size();
+    const QString buffer = linesBefore + text + linesAfter;
+    m_sentenceFilter->setBuffer(buffer);
     while (m_sentenceFilter->hasNext()) {
         const Token sentence = m_sentenceFilter->next();
+        if (sentence.position >= end) {
+            break;
+        }
+        // The part of the sentence on this block's line, relative to the block.
+        const qsizetype from = std::max(qsizetype(sentence.position), begin);
+        const qsizetype to = std::min(qsizetype(sentence.position + sentence.length()), end);
+        if (to <= from) {
+            continue;
+        }
+        const int position = int(from - begin);
+        const int length = int(to - from);
         if (detectLanguage) {
-            const QString language = sentenceLanguage(cache, sentence.position, sentence.length());
+            const int runOver = (hasText(buffer, sentence.position, begin) ? LanguageCache::FromPreviousLine : LanguageCache::WithinTheLine)
+                | (hasText(buffer, end, sentence.position + sentence.length()) ? LanguageCache::IntoNextLine : LanguageCache::WithinTheLine);
+            const QString language = sentenceLanguage(cache, position, length, runOver);
             if (language.isEmpty()) {
                 continue;
             }
@@ -35,24 +71,24 @@ void BlockChecker::check(
         if (allLanguages) {
             allLanguages->setPrimaryLanguage(speller.language());
         }
-        m_wordTokenizer->setBuffer(sentence.toString());
+        m_wordTokenizer->setBuffer(text.mid(position, length));
         while (m_wordTokenizer->hasNext()) {
             const Token word = m_wordTokenizer->next();
             if (m_wordTokenizer->isSpellcheckable()) {
-                const QString text = word.toString();
-                found(sentence.position + word.position, word.length(), allLanguages ? allLanguages->isMisspelled(text) : speller.isMisspelled(text));
+                const QString wordText = word.toString();
+                found(position + word.position, word.length(), allLanguages ? allLanguages->isMisspelled(wordText) : speller.isMisspelled(wordText));
             }
         }
     }
 }
 
-QString BlockChecker::sentenceLanguage(LanguageCache &cache, int position, int length) const
+QString BlockChecker::sentenceLanguage(LanguageCache &cache, int position, int length, int runOver) const
 {
     if (const auto cached = cache.lookup(position, length)) {
         return *cached;
     }
     const QString language = m_sentenceFilter->isSpellcheckable() ? m_sentenceFilter->language() : QString();
-    cache.store(position, length, language);
+    cache.store(position, length, language, runOver);
     return language;
 }
 }

@@ -38,15 +38,23 @@ public:
      * (taken from @p cache, or identified and stored there); a sentence whose language
      * has no dictionary is skipped. An empty @p text finds nothing.
      *
+     * In hard-wrapped plain text a sentence runs on over the lines of its paragraph (a
+     * single line feed is a space, a blank line ends the paragraph): @p linesBefore and
+     * @p linesAfter are the lines of the block's paragraph around it, each ended (before)
+     * or begun (after) by its line feed, and a sentence that runs into them is identified
+     * as a whole, as the background checker does.
+     *
      * With @p allLanguages (the user's languages, when a word is to be misspelled only if
      * none accepts it) a word is checked against those, the sentence's language first.
      */
-    void check(const QString &text, LanguageCache &cache, Speller &speller, bool detectLanguage, MultiLanguageSpeller *allLanguages, const WordFound &found);
+    void check(const QString &text, const QString &linesBefore, const QString &linesAfter, LanguageCache &cache, Speller &speller, bool detectLanguage,
+        MultiLanguageSpeller *allLanguages, const WordFound &found);
 
 private:
     // The language to check the current sentence in, at @p position with @p length: cached
-    // for the block, else identified and cached; empty when it has no dictionary.
-    QString sentenceLanguage(LanguageCache &cache, int position, int length) const;
+    // for the block, else identified and cached (with @p runOver, a LanguageCache::RunOver);
+    // empty when it has no dictionary.
+    QString sentenceLanguage(LanguageCache &cache, int position, int length, int runOver) const;
 
     const std::unique_ptr<WordTokenizer> m_wordTokenizer;
     const std::unique_ptr<LanguageFilter> m_sentenceFilter;

@@ -22,9 +22,24 @@ std::optional<QString> LanguageCache::lookup(int start, int length) const
     return it.value();
 }
 
-void LanguageCache::store(int start, int length, const QString &language)
+void LanguageCache::store(int start, int length, const QString &language, int runOver)
 {
     m_sentenceLanguages.insert({start, length}, language);
+    if (runOver & FromPreviousLine) {
+        m_fromPreviousLine = std::pair(start, length);
+    }
+    if (runOver & IntoNextLine) {
+        m_intoNextLine = std::pair(start, length);
+    }
+}
+
+void LanguageCache::invalidateRunOver(RunOver runOver)
+{
+    std::optional<std::pair<int, int>> &key = runOver == FromPreviousLine ? m_fromPreviousLine : m_intoNextLine;
+    if (key) {
+        m_sentenceLanguages.remove(*key);
+        key.reset();
+    }
 }
 
 void LanguageCache::invalidateFrom(int pos)

@@ -33,8 +33,25 @@ public:
      */
     std::optional<QString> lookup(int start, int length) const;
 
-    /// Stores @p language for the sentence at @p start with @p length, replacing an earlier entry.
-    void store(int start, int length, const QString &language);
+    /// Where a sentence of a line of hard-wrapped text runs over into the lines around it.
+    enum RunOver {
+        WithinTheLine = 0,
+        FromPreviousLine = 1,
+        IntoNextLine = 2,
+    };
+
+    /**
+     * Stores @p language for the sentence at @p start with @p length, replacing an earlier
+     * entry; @p runOver (a combination of RunOver) says whether the sentence begins on the
+     * line before or ends on the line after, so that its language depends on them too.
+     */
+    void store(int start, int length, const QString &language, int runOver = WithinTheLine);
+
+    /**
+     * Forgets the sentence that runs over in the direction @p runOver (FromPreviousLine or
+     * IntoNextLine), since that line changed; the other sentences are kept.
+     */
+    void invalidateRunOver(RunOver runOver);
 
     /**
      * Forgets the sentences touched by a change of the block's text at @p pos (negative
@@ -53,6 +70,9 @@ public:
 
 private:
     QMap<std::pair<int, int>, QString> m_sentenceLanguages;
+    // The keys of the sentences that run over from the line before and into the line after.
+    std::optional<std::pair<int, int>> m_fromPreviousLine;
+    std::optional<std::pair<int, int>> m_intoNextLine;
 };
 }
 

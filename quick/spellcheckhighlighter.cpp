@@ -28,6 +28,7 @@ class SpellcheckHighlighterPrivate : public Orthel::AsYouTypeController
 public:
     explicit SpellcheckHighlighterPrivate(SpellcheckHighlighter *qq)
         : AsYouTypeController(qq, ORTHEL_QUICK_LOG, Typing::LeavesPassAlone)
+        , languageAtCursor(speller().language())
         , q(qq)
     {
         buildMisspelledFormats();
@@ -101,6 +102,17 @@ public:
         Q_EMIT q->activeChanged(description(announcement));
     }
 
+    // Tells QML when the language at the cursor is another than last told: after the cursor
+    // moved, its sentence was checked, or the language it falls back to changed.
+    void updateLanguageAtCursor()
+    {
+        const QString language = q->languageAt(cursorPosition);
+        if (language != languageAtCursor) {
+            languageAtCursor = language;
+            Q_EMIT q->languageAtCursorChanged();
+        }
+    }
+
     // The word at position, without one leading and one trailing quote character, and a
     // cursor that selects exactly those characters.
     QTextCursor selectWordAt(QTextDocument *doc, int position, QString &word) const;
@@ -109,6 +121,7 @@ public:
     QTextCharFormat cursorMisspelledFormat;
     QTextCharFormat quoteFormat;
     QString wordUnderMouse;
+    QString languageAtCursor;
     // The text item owns the document and may go first; the guard turns that into "no document".
     QPointer<QQuickTextDocument> document;
     int cursorPosition = 0;
@@ -181,6 +194,7 @@ void SpellcheckHighlighter::setQuickTextDocument(QQuickTextDocument *document)
     }
     d->setDocument(d->textDocument());
     Q_EMIT documentChanged();
+    d->updateLanguageAtCursor();
 }
 
 int SpellcheckHighlighter::cursorPosition() const
@@ -196,6 +210,7 @@ void SpellcheckHighlighter::setCursorPosition(int position)
     d->cursorPosition = position;
     d->scheduleRehighlight(0);
     Q_EMIT cursorPositionChanged();
+    d->updateLanguageAtCursor();
 }
 
 int SpellcheckHighlighter::selectionStart() const
@@ -254,6 +269,25 @@ void SpellcheckHighlighter::setMisspelledColor(const QColor &color)
 QString SpellcheckHighlighter::currentLanguage() const
 {
     return d->speller().language();
+}
+
+QString SpellcheckHighlighter::languageAtCursor() const
+{
+    return d->languageAtCursor;
+}
+
+QString SpellcheckHighlighter::languageAt(int position) const
+{
+    if (const QTextDocument *doc = d->textDocument()) {
+        const QTextBlock block = doc->findBlock(qBound(0, position, doc->characterCount() - 1));
+        if (const auto *cache = dynamic_cast<const LanguageCache *>(block.userData())) {
+            const QString language = cache->languageAt(position - block.position());
+            if (!language.isEmpty()) {
+                return language;
+            }
+        }
+    }
+    return currentLanguage();
 }
 
 bool SpellcheckHighlighter::spellCheckerFound() const
@@ -388,6 +422,7 @@ void SpellcheckHighlighter::setCurrentLanguage(const QString &language)
     if (d->speller().language() != previous) {
         Q_EMIT currentLanguageChanged();
     }
+    d->updateLanguageAtCursor();
 }
 
 void SpellcheckHighlighter::highlightBlock(const QString &text)
@@ -418,6 +453,9 @@ void SpellcheckHighlighter::highlightBlock(const QString &text)
         });
     }
     setCurrentBlockState(0);
+    if (currentBlock().contains(d->cursorPosition)) {
+        d->updateLanguageAtCursor();
+    }
 }
 
 void SpellcheckHighlighter::slotAutoDetection()

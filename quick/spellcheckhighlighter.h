@@ -78,6 +78,13 @@ class SpellcheckHighlighter : public QSyntaxHighlighter
     Q_PROPERTY(QColor misspelledColor READ misspelledColor WRITE setMisspelledColor NOTIFY misspelledColorChanged)
     /// The language of the speller, which follows the sentences being checked.
     Q_PROPERTY(QString currentLanguage READ currentLanguage NOTIFY currentLanguageChanged)
+    /**
+     * The language of the sentence at @c cursorPosition, as detected when it was checked;
+     * @c currentLanguage while that sentence has not been checked or has no language of its
+     * own. A status line shows this one: @c currentLanguage follows the sentences being
+     * checked, which are not always the one being read.
+     */
+    Q_PROPERTY(QString languageAtCursor READ languageAtCursor NOTIFY languageAtCursorChanged)
     /// Whether a dictionary exists for the speller's language; without one nothing is highlighted.
     Q_PROPERTY(bool spellCheckerFound READ spellCheckerFound CONSTANT)
     /// Whether checking is on; when off no word is underlined.
@@ -124,6 +131,7 @@ public:
     void setMisspelledColor(const QColor &color);
 
     QString currentLanguage() const;
+    QString languageAtCursor() const;
     bool spellCheckerFound() const;
 
     bool active() const;
@@ -170,6 +178,12 @@ public:
     /// Whether the speller, in its current language, takes @p word as misspelled.
     Q_INVOKABLE bool isWordMisspelled(const QString &word);
 
+    /**
+     * The language of the sentence at the document position @p position, as @c languageAtCursor
+     * tells it for the cursor; @c currentLanguage without a document.
+     */
+    Q_INVOKABLE QString languageAt(int position) const;
+
 Q_SIGNALS:
     void documentChanged();
     void cursorPositionChanged();
@@ -184,6 +198,7 @@ Q_SIGNALS:
     void autoDetectLanguageDisabledChanged();
     void automaticChanged();
     void currentLanguageChanged();
+    void languageAtCursorChanged();
     /// Checking was switched on or off; @p description says so in a sentence for the user.
     void activeChanged(const QString &description);
 

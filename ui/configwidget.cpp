@@ -3,11 +3,12 @@
 #include "configwidget.h"
 
 #include "configform.h"
+#include "loader.h"
 #include "personalwordswidget.h"
 #include "settings.h"
+#include "settingsimpl.h"
 
 #include <QMap>
-#include <QSettings>
 
 namespace Orthel
 {
@@ -39,9 +40,8 @@ public:
         if (const auto edited = otherIgnoreLists.constFind(language); edited != otherIgnoreLists.cend()) {
             return *edited;
         }
-        const QVariant stored = storage().value(ignoreKey(language));
-        const bool readable = stored.typeId() == QMetaType::QStringList || stored.typeId() == QMetaType::QString;
-        return sortedOnce(readable ? stored.toStringList() : Settings::defaultIgnoreList());
+        const SettingsImpl *stored = store();
+        return stored ? stored->storedIgnoreList(language) : sortedOnce(Settings::defaultIgnoreList());
     }
 
     void setIgnoreList(const QString &language, const QStringList &words)
@@ -59,18 +59,14 @@ public:
         form.showIgnoreList(sortedOnce(ignoreList(shownLanguage())));
     }
 
-    // Writes the lists edited for other languages under their own keys, before the
-    // store saves, so that a store whose default language changed reads its new
-    // language's list as edited here. An emptied list is removed, as the store does.
+    // Writes the lists edited for other languages, before the store saves, so that a
+    // store whose default language changed reads its new language's list as edited
+    // here. An emptied list is removed, as the store does.
     void saveOtherIgnoreLists()
     {
-        QSettings stored = storage();
-        for (auto it = otherIgnoreLists.cbegin(); it != otherIgnoreLists.cend(); ++it) {
-            const QStringList words = sortedOnce(*it);
-            if (words.isEmpty()) {
-                stored.remove(ignoreKey(it.key()));
-            } else {
-                stored.setValue(ignoreKey(it.key()), words);
+        if (SettingsImpl *stored = store()) {
+            for (auto it = otherIgnoreLists.cbegin(); it != otherIgnoreLists.cend(); ++it) {
+                stored->storeIgnoreList(it.key(), *it);
             }
         }
         otherIgnoreLists.clear();
@@ -84,14 +80,12 @@ public:
         return words;
     }
 
-    static QSettings storage()
+    // The process's store, which also reads and writes the lists of other languages;
+    // none once the loader is gone.
+    static SettingsImpl *store()
     {
-        return QSettings(QStringLiteral("NUVO"), QStringLiteral("Orthel"));
-    }
-
-    static QString ignoreKey(const QString &language)
-    {
-        return QLatin1String("ignore_") + language;
+        Loader *loader = Loader::openLoader();
+        return loader ? loader->settings() : nullptr;
     }
 
     Settings *const settings;

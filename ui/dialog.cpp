@@ -10,10 +10,13 @@
 #include "suggestionlabeldelegate.h"
 #include "ui_dialog.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QItemSelectionModel>
 #include <QMap>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QVBoxLayout>
 
@@ -76,6 +79,8 @@ public:
     bool completionMessageEnabled = false;
     bool continueAfterReplacement = true;
     bool cancelled = false;
+    // The form's widget that had the keyboard focus when the user's last action began.
+    QPointer<QWidget> focusBeforeWork;
 };
 
 Dialog::Dialog(BackgroundChecker *checker, QWidget *parent)
@@ -200,6 +205,10 @@ void Dialog::fillLanguageChoice()
 
 void Dialog::beginWork()
 {
+    // Disabling the form takes the keyboard focus away, and nothing would give it back.
+    if (QWidget *focused = QApplication::focusWidget(); focused && d->formWidget->isAncestorOf(focused)) {
+        d->focusBeforeWork = focused;
+    }
     setGuiEnabled(false);
     setProgressDialogVisible(true);
 }
@@ -223,7 +232,14 @@ void Dialog::slotMisspelling(const QString &word, int start)
         return;
     }
 
+    // The label tells assistive technology of a new text itself; another occurrence of
+    // the same word is news for the user as well.
+    const bool sameWord = d->form.m_unknownWord->text() == word;
     d->form.m_unknownWord->setText(word);
+    if (sameWord) {
+        QAccessibleEvent wordShown(d->form.m_unknownWord, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&wordShown);
+    }
     // With language detection the checker switches language sentence by sentence.
     d->form.m_language->setCurrentByDictionary(d->checker->speller().language());
     d->form.m_contextLabel->setText(d->checker->currentContext());
@@ -236,6 +252,11 @@ void Dialog::slotMisspelling(const QString &word, int start)
     }
     d->nameAddedLanguage();
     QWidget::show();
+    // Back where the user was: on the word (where the dialog opens) a screen reader reads
+    // the new one out; on a button the next press acts on the next word.
+    if (d->focusBeforeWork && d->focusBeforeWork->isEnabled() && !QApplication::focusWidget()) {
+        d->focusBeforeWork->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Dialog::slotDone()

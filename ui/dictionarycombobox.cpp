@@ -3,43 +3,11 @@
 #include "dictionarycombobox.h"
 
 #include "logging.h"
+#include "readingorder_p.h"
 #include "speller.h"
-
-#include <QCollator>
-
-#include <algorithm>
-#include <utility>
-#include <vector>
 
 namespace Orthel
 {
-namespace
-{
-using Entries = std::vector<std::pair<QString, QString>>;
-
-// The entries of @p dictionaries (display name to code) that @p skipped does not
-// hold, ordered as a reader of the UI language expects: by that language's
-// collation of the names, not by code point, where "Österreichisches Deutsch" and
-// every name in lower case would follow all capitalised ones.
-Entries sortedForReading(const QMap<QString, QString> &dictionaries, const QMap<QString, QString> &skipped = {})
-{
-    Entries entries;
-    for (auto it = dictionaries.cbegin(); it != dictionaries.cend(); ++it) {
-        if (!skipped.contains(it.key())) {
-            entries.emplace_back(it.key(), it.value());
-        }
-    }
-    // The C locale would compare code points; its texts are English, and so is its order.
-    const QLocale uiLocale;
-    const QCollator collator(uiLocale.language() == QLocale::C ? QLocale(QLocale::English) : uiLocale);
-    // Names equal for the collation keep their code-point order, so the list is stable.
-    std::stable_sort(entries.begin(), entries.end(), [&collator](const auto &a, const auto &b) {
-        return collator.compare(a.first, b.first) < 0;
-    });
-    return entries;
-}
-}
-
 class DictionaryComboBoxPrivate
 {
 public:

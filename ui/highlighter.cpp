@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "highlighter.h"
 
+#include "accessiblespellingedit.h"
 #include "asyoutypecontroller.h"
 #include "languagecache.h"
 #include "logging.h"
@@ -40,6 +41,8 @@ public:
         q->setDocument(document);
         edit->installEventFilter(q);
         edit->viewport()->installEventFilter(q);
+        // Screen readers learn of the underlined words through the edit's accessible text.
+        AccessibleSpellingEdit::watch(edit);
     }
 
     QTextCursor caret() const override

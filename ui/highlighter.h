@@ -150,8 +150,9 @@ public:
      * As the former, without waiting for the engine, which may take seconds over a word,
      * and with the language each suggestion comes from (with "check against all of my
      * languages" on, the sentence's language first, then the user's other languages):
-     * @p done gets them once, on @p context's thread, as soon as the engine answers, or
-     * none after about 300 ms. Nothing is called once @p context is destroyed. A menu can
+     * @p done gets them once, on @p context's thread, as soon as the engines answer, and
+     * at the latest after about 300 ms with those that came by then (none from an engine
+     * that took longer). Nothing is called once @p context is destroyed. A menu can
      * show at once and fill them in. The caller's thread runs an event loop.
      * \since 0.2
      */

@@ -45,6 +45,25 @@ private:
     QStringList m_pieces;
 };
 
+// The words @p checker reports in @p text, checked to the end; a check that never ends
+// reports "(not done)" last, so that no expected list matches it.
+QStringList misspellingsOf(Orthel::BackgroundChecker &checker, const QString &text)
+{
+    QStringList reported;
+    const QMetaObject::Connection collecting = QObject::connect(&checker, &Orthel::BackgroundChecker::misspelling, &checker, [&](const QString &word) {
+        reported.append(word);
+        checker.continueChecking();
+    });
+    QSignalSpy done(&checker, &Orthel::BackgroundChecker::done);
+    checker.setText(text);
+    const bool finished = done.wait();
+    QObject::disconnect(collecting);
+    if (!finished) {
+        reported.append(QStringLiteral("(not done)"));
+    }
+    return reported;
+}
+
 // The text with the word of @p length at @p pos wrapped in bold, as the context marks it up.
 QString markedUp(const QString &text, int pos, int length)
 {
@@ -202,15 +221,7 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         store()->setCheckUppercase(checkUppercase);
         Orthel::BackgroundChecker checker;
-        QStringList reported;
-        connect(&checker, &Orthel::BackgroundChecker::misspelling, &checker, [&](const QString &word) {
-            reported.append(word);
-            checker.continueChecking();
-        });
-        QSignalSpy done(&checker, &Orthel::BackgroundChecker::done);
-        checker.setText(QStringLiteral("the NASA cat. 3rd kat a@mat.org"));
-        QVERIFY(done.wait());
-        QCOMPARE(reported, expected);
+        QCOMPARE(misspellingsOf(checker, QStringLiteral("the NASA cat. 3rd kat a@mat.org")), expected);
     }
 
     // Each sentence is checked in its own language; a language switched to by hand holds
@@ -259,15 +270,7 @@ private Q_SLOTS:
         store()->setAutodetectLanguage(detect);
         store()->setPreferredLanguages({QStringLiteral("de_DE")});
         Orthel::BackgroundChecker checker;
-        QStringList reported;
-        connect(&checker, &Orthel::BackgroundChecker::misspelling, &checker, [&](const QString &word) {
-            reported.append(word);
-            checker.continueChecking();
-        });
-        QSignalSpy done(&checker, &Orthel::BackgroundChecker::done);
-        checker.setText(QStringLiteral("the cat sat on the mat with a Haus. the kat sat on the Hause."));
-        QVERIFY(done.wait());
-        QCOMPARE(reported, expected);
+        QCOMPARE(misspellingsOf(checker, QStringLiteral("the cat sat on the mat with a Haus. the kat sat on the Hause.")), expected);
         QCOMPARE(checker.checkWord(QStringLiteral("Haus")), checkAll);
 
         const QList<Orthel::LabelledSuggestion> labelled = checker.labelledSuggestions(QStringLiteral("Hause"));

@@ -1,11 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "multilanguagespeller.h"
+#include "speller.h"
 
 #include "test-config.h"
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
 
 using Orthel::LabelledSuggestion;
 using Orthel::MultiLanguageSpeller;
@@ -110,6 +115,52 @@ private Q_SLOTS:
         MultiLanguageSpeller speller({QStringLiteral("en_US"), QStringLiteral("de_DE")});
         speller.setPrimaryLanguage(primary);
         QCOMPARE(speller.suggest(QStringLiteral("meetng"), max), expected);
+
+        // Without waiting, the same list, also when the speller is gone before it comes.
+        QObject context;
+        std::optional<QList<LabelledSuggestion>> later;
+        std::make_unique<MultiLanguageSpeller>(speller)->suggestLater(
+            QStringLiteral("meetng"), max, &context, [&later](const QList<LabelledSuggestion> &suggestions) {
+                QVERIFY(!later);
+                later = suggestions;
+            });
+        QVERIFY(!later);
+        QTRY_VERIFY(later);
+        QCOMPARE(*later, expected);
+    }
+
+    // The English engine takes 2 s over "treffn": the lookup does not wait for it, the
+    // event loop goes on meanwhile, and the German suggestions come within the limit.
+    void suggestLater_slowLanguageHoldsNeitherTheCallerNorTheOthers()
+    {
+        MultiLanguageSpeller speller({QStringLiteral("en_US"), QStringLiteral("de_DE")});
+        QObject context;
+        std::optional<QList<LabelledSuggestion>> later;
+        bool answeredAtNextTurn = true;
+        speller.suggestLater(QStringLiteral("treffn"), -1, &context, [&later](const QList<LabelledSuggestion> &suggestions) {
+            later = suggestions;
+        });
+        QTimer::singleShot(0, [&later, &answeredAtNextTurn] {
+            answeredAtNextTurn = bool(later);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(later, 5000);
+        QVERIFY(!answeredAtNextTurn);
+        QCOMPARE(*later, (QList<LabelledSuggestion>{{QStringLiteral("treffen"), QStringLiteral("de_DE")}}));
+        QVERIFY(Orthel::Speller(QStringLiteral("en_US")).isTooSlow(QStringLiteral("treffn")));
+    }
+
+    void suggestLater_nothingOnceTheContextIsGone()
+    {
+        const MultiLanguageSpeller speller({QStringLiteral("en_US"), QStringLiteral("de_DE")});
+        bool called = false;
+        auto context = std::make_unique<QObject>();
+        speller.suggestLater(QStringLiteral("meetng"), -1, context.get(), [&called](const QList<LabelledSuggestion> &) {
+            called = true;
+        });
+        context.reset();
+        // Longer than the limit: the answers and the deadline have all passed by.
+        QTest::qWait(500);
+        QVERIFY(!called);
     }
 
     void additionsGoToThePrimaryLanguage()
@@ -128,6 +179,12 @@ private Q_SLOTS:
         QVERIFY(speller.primaryLanguage().isEmpty());
         QVERIFY(speller.isCorrect(QStringLiteral("xyzzy")));
         QVERIFY(speller.suggest(QStringLiteral("xyzzy")).isEmpty());
+        std::optional<QList<LabelledSuggestion>> later;
+        speller.suggestLater(QStringLiteral("xyzzy"), -1, this, [&later](const QList<LabelledSuggestion> &suggestions) {
+            later = suggestions;
+        });
+        QTRY_VERIFY(later);
+        QVERIFY(later->isEmpty());
         QVERIFY(!speller.addToPersonal(QStringLiteral("xyzzy")));
     }
 };

@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <thread>
 
 namespace
@@ -221,6 +222,22 @@ void SettingsFaultsTest::storageThatIsNoRegularFileIsNotOpened()
         "save() blocks on the storage");
     // Nothing was stored, so the change stays unsaved; the odd file is left as it is.
     QVERIFY(settings->modified());
+
+    // The lists of other languages, which the configuration widget edits, are no exception.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not a regular file")));
+    QVERIFY2(finishesInTime([settings] {
+        settings->storeIgnoreList(QStringLiteral("de_DE"), {QStringLiteral("Wort")});
+    }),
+        "storeIgnoreList() blocks on the storage");
+    const auto read = std::make_shared<QStringList>();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not a regular file")));
+    QVERIFY2(finishesInTime([settings, read] {
+        *read = settings->storedIgnoreList(QStringLiteral("de_DE"));
+    }),
+        "storedIgnoreList() blocks on the storage");
+    QStringList defaults = Orthel::Settings::defaultIgnoreList();
+    defaults.sort();
+    QCOMPARE(*read, defaults);
     QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
     QVERIFY(QFile::remove(path));
 }

@@ -105,6 +105,27 @@ private Q_SLOTS:
         QCOMPARE(remaining(cache, sentences), kept);
     }
 
+    // A line of hard-wrapped text whose first sentence began on the line before and whose
+    // last runs on to the next: a change of one of those lines forgets that sentence alone.
+    void invalidateRunOver()
+    {
+        for (const auto runOver : {LanguageCache::FromPreviousLine, LanguageCache::IntoNextLine}) {
+            LanguageCache cache;
+            cache.store(0, 10, QStringLiteral("de_DE"), LanguageCache::FromPreviousLine);
+            cache.store(10, 12, QStringLiteral("en_US"));
+            cache.store(22, 8, QStringLiteral("fr_FR"), LanguageCache::IntoNextLine);
+            cache.invalidateRunOver(runOver);
+            QCOMPARE(bool(cache.lookup(0, 10)), runOver != LanguageCache::FromPreviousLine);
+            QCOMPARE(cache.lookup(10, 12), std::optional<QString>(QStringLiteral("en_US")));
+            QCOMPARE(bool(cache.lookup(22, 8)), runOver != LanguageCache::IntoNextLine);
+            // Once forgotten, the entry stored again in its place is kept by the next change elsewhere.
+            cache.store(0, 10, QStringLiteral("de_DE"));
+            cache.store(22, 8, QStringLiteral("fr_FR"));
+            cache.invalidateRunOver(runOver);
+            QVERIFY(cache.lookup(0, 10) && cache.lookup(22, 8));
+        }
+    }
+
     void languageAt_data()
     {
         QTest::addColumn<Sentences>("sentences");

@@ -113,6 +113,10 @@ private Q_SLOTS:
         QTest::newRow("a blank line ends the paragraph")
             << QStringLiteral("Back in English, the last sentence is spelled corectly\n\nDer zweite Absatz ist auf Deutsch und hat keinen Fehler.\n")
             << QStringList{QStringLiteral("corectly")};
+        // Alone, "Die Regel" and "Das Wort" read as English with two foreign words.
+        QTest::newRow("two German words before the line feed") << QStringLiteral("The English text is first. Die Regel\ngilt auch hier.\n") << QStringList{};
+        QTest::newRow("two German words before the line feed, then a misspelling")
+            << QStringLiteral("The English text is first. Das Wort\nist hier ein Fehller.\n") << QStringList{QStringLiteral("Fehller")};
         QTest::newRow("CR LF line ends") << QStringLiteral("Der folgende Absatz\r\nist auf Deutsch geschrieben und hat einen Fehller.\r\n")
                                          << QStringList{QStringLiteral("Fehller")};
     }

@@ -252,29 +252,50 @@ private Q_SLOTS:
         QCOMPARE(underlined(edit.document()).size(), 1);
     }
 
-    // The engine takes 2 s over the suggestions for "wrnog": the menu shows while it looks
-    // for them and, once the speller gives up, says there are none.
-    void slowSuggestions_menuShowsAtOnce()
+    // The English engine takes 2 s over the suggestions for "wrnog" and "wlet": the menu
+    // shows at once, the event loop goes on while the languages look, and once the speller
+    // gives up the menu says there are none, or shows what the other languages offered.
+    void slowSuggestions_menuShowsAtOnceThenFillsIn_data()
     {
+        QTest::addColumn<bool>("allLanguages");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("filledIn");
+        QTest::newRow("one language: none") << false << QStringLiteral("wrnog") << QStringList{QStringLiteral("(No suggestions for wrnog)")} + menuTail;
+        QTest::newRow("all languages: German's") << true << QStringLiteral("wlet")
+                                                 << QStringList{QStringLiteral("-- Deutsch (Deutschland)"), QStringLiteral("Welt"), QStringLiteral("--")};
+    }
+
+    void slowSuggestions_menuShowsAtOnceThenFillsIn()
+    {
+        QFETCH(bool, allLanguages);
+        QFETCH(QString, word);
+        QFETCH(QStringList, filledIn);
+        setStored(QStringLiteral("checkAllLanguages"), allLanguages);
+        setStored(QStringLiteral("preferredLanguages"), QStringList{QStringLiteral("de_DE")});
+        Loader::openLoader()->settings()->restore();
         QPlainTextEdit edit;
-        edit.setPlainText(QStringLiteral("Hello wrnog here."));
+        edit.setPlainText(QStringLiteral("Hello %1 here.").arg(word));
         auto *decorator = new SpellCheckDecorator(&edit);
         showAndSettle(&edit, decorator);
         QStringList atFirst;
+        QStringList atNextTurn;
         QStringList later;
-        QTimer::singleShot(0, [&atFirst, &later] {
+        QTimer::singleShot(0, [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             QVERIFY(menu);
             atFirst = entries(menu);
+            QTimer::singleShot(0, menu, [&atNextTurn, menu] {
+                atNextTurn = entries(menu);
+            });
             // The speller gives up after about 300 ms; the engine's answer would say the
             // same, so the wait is generous for a busy machine. A menu still looking after
             // it is recorded as it is and fails below.
-            const bool filledIn = QTest::qWaitFor(
+            const bool answered = QTest::qWaitFor(
                 [menu] {
                     return !entries(menu).contains(lookingForSuggestions);
                 },
                 5000);
-            Q_UNUSED(filledIn)
+            Q_UNUSED(answered)
             later = entries(menu);
             menu->close();
         });
@@ -282,9 +303,12 @@ private Q_SLOTS:
         cursor.setPosition(8);
         const QPoint pos = edit.cursorRect(cursor).center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, pos, edit.viewport()->mapToGlobal(pos));
-        QVERIFY(decorator->eventFilter(edit.viewport(), &event));
-        QCOMPARE(atFirst.mid(0, 5), QStringList{lookingForSuggestions} + menuTail);
-        QCOMPARE(later.mid(0, 5), QStringList{QStringLiteral("(No suggestions for wrnog)")} + menuTail);
+        const bool handled = decorator->eventFilter(edit.viewport(), &event);
+        resetConfiguration(QStringLiteral("en_GB"));
+        QVERIFY(handled);
+        QCOMPARE(atFirst.mid(0, 3), (QStringList{lookingForSuggestions} + spellingTail.mid(0, 2)));
+        QCOMPARE(atNextTurn.value(0), lookingForSuggestions);
+        QCOMPARE(later.mid(0, filledIn.size()), filledIn);
         // The tests after this one want an engine that answers again.
         QTRY_VERIFY_WITH_TIMEOUT(!decorator->highlighter()->suggestionsForWord(QStringLiteral("wrold")).isEmpty(), 5000);
     }

@@ -98,10 +98,11 @@ ApplicationWindow {
                         text: highlighter.spellCheckerFound ? "" : qsTr("No dictionary is installed for the default language.")
                     }
                     Label {
-                        // The dictionary's name as the settings page lists it (once its
-                        // list is filled); the code only for a language without a dictionary.
-                        text: (languageBox.count > 0 && languageBox.textAt(languageBox.indexOfValue(highlighter.currentLanguage)))
-                              || highlighter.currentLanguage
+                        // The language of the sentence at the caret, by the dictionary's name as
+                        // the settings page lists it (once its list is filled); the code only for
+                        // a language without a dictionary.
+                        text: (languageBox.count > 0 && languageBox.textAt(languageBox.indexOfValue(highlighter.languageAtCursor)))
+                              || highlighter.languageAtCursor
                         opacity: 0.7
                     }
                 }

@@ -8,7 +8,8 @@ ApplicationWindow {
     width: 640
     height: 400
     visible: true
-    title: highlighter.currentLanguage
+    // The language of the sentence at the caret.
+    title: highlighter.languageAtCursor
 
     TextArea {
         id: area
