@@ -32,12 +32,8 @@ QStringList sorted(QStringList words)
     return words;
 }
 
-QStringList highlighterWords(const QString &text)
+QStringList underlinedWords(const QPlainTextEdit &edit)
 {
-    QPlainTextEdit edit;
-    edit.setPlainText(text);
-    Orthel::Highlighter highlighter(&edit);
-    Highlighting::settle(highlighter);
     QStringList words;
     for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
         for (const QTextLayout::FormatRange &format : block.layout()->formats()) {
@@ -47,6 +43,15 @@ QStringList highlighterWords(const QString &text)
         }
     }
     return sorted(words);
+}
+
+QStringList highlighterWords(const QString &text)
+{
+    QPlainTextEdit edit;
+    edit.setPlainText(text);
+    Orthel::Highlighter highlighter(&edit);
+    Highlighting::settle(highlighter);
+    return underlinedWords(edit);
 }
 
 QStringList checkerWords(const QString &text)
@@ -128,6 +133,26 @@ private Q_SLOTS:
         QCOMPARE(highlighterWords(text), expected);
         QCOMPARE(checkerWords(text), expected);
         QCOMPARE(toolWords(text), expected);
+    }
+
+    // The next line is rewritten in English: the sentence that runs into it from the line
+    // before is English now, and once the document is checked again the highlighter agrees
+    // with the background checker on the new text.
+    void editedLine_sentenceRunningIntoItIdentifiedAgain()
+    {
+        QPlainTextEdit edit;
+        edit.setPlainText(QStringLiteral("The English text is first. Die Regel\ngilt auch hier.\n"));
+        Orthel::Highlighter highlighter(&edit);
+        Highlighting::settle(highlighter);
+        QCOMPARE(underlinedWords(edit), QStringList());
+        QTextCursor line(edit.document()->findBlockByNumber(1));
+        line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        line.insertText(QStringLiteral("holds here too, as it should."));
+        highlighter.rehighlight();
+        Highlighting::settle(highlighter);
+        const QStringList expected{QStringLiteral("Regel")};
+        QCOMPARE(checkerWords(edit.toPlainText()), expected);
+        QCOMPARE(underlinedWords(edit), expected);
     }
 };
 
