@@ -14,22 +14,16 @@
 #include "sentencetokenizer.h"
 #include "wordtokenizer.h"
 
-#include "gettextcorpus.h"
+#include "heldoutsentences.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
-
-#include <algorithm>
-#include <array>
-#include <functional>
 
 using namespace Orthel;
 
 namespace
 {
-constexpr int Rounds = 3;
 constexpr double targetRate = 5000;
 
 // The peak resident memory of the process in MiB, from /proc; 0 where there is none.
@@ -47,22 +41,6 @@ double peakMemoryMiB()
     return 0;
 }
 constexpr int PerLanguageAndBucket = 100;
-
-// The best of a few rounds, in sentences per second; @p sink keeps the work observable.
-double rate(const QStringList &sentences, const std::function<qint64(const QString &)> &perSentence, qint64 &sink)
-{
-    qint64 best = -1;
-    for (int round = 0; round < Rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        for (const QString &sentence : sentences) {
-            sink += perSentence(sentence);
-        }
-        const qint64 elapsed = timer.nsecsElapsed();
-        best = best < 0 ? elapsed : std::min(best, elapsed);
-    }
-    return double(sentences.size()) * 1e9 / double(std::max<qint64>(best, 1));
-}
 }
 
 int main(int argc, char **argv)
@@ -70,22 +48,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
 
-    const std::array<std::pair<const char *, bool>, 6> catalogs{{{"de", true}, {"de", false}, {"fr", false}, {"es", false}, {"it", false}, {"pt", false}}};
-    std::array<QStringList, 3> buckets;
-    for (const auto &[catalog, originals] : catalogs) {
-        std::array<QStringList, 3> own;
-        for (const QString &message : GettextCorpus::messages(QString::fromLatin1(catalog), originals)) {
-            SentenceTokenizer sentences(message);
-            while (sentences.hasNext()) {
-                const Token sentence = sentences.next();
-                const int bucket = sentence.length() < 40 ? 0 : sentence.length() <= 120 ? 1 : 2;
-                own[bucket].append(sentence.toString());
-            }
-        }
-        for (int i = 0; i < 3; ++i) {
-            buckets[i] += GettextCorpus::spread(own[i], PerLanguageAndBucket);
-        }
-    }
+    const std::array<QStringList, 3> buckets = HeldOutSentences::byLength(PerLanguageAndBucket);
     out << "dictionaries: " << Loader::openLoader()->languages().size() << Qt::endl;
 
     LanguageFilter filter(new SentenceTokenizer);
@@ -95,11 +58,10 @@ int main(int argc, char **argv)
     filter.language();
 
     qint64 sink = 0;
-    const char *const names[] = {"<40", "40-120", ">120"};
     double seconds = 0;
     qsizetype sentences = 0;
     for (int i = 0; i < 3; ++i) {
-        const double identifications = rate(
+        const double identifications = HeldOutSentences::rate(
             buckets[i],
             [&filter](const QString &sentence) {
                 filter.setBuffer(sentence);
@@ -107,7 +69,7 @@ int main(int argc, char **argv)
                 return qint64(filter.language().size());
             },
             sink);
-        const double walks = rate(
+        const double walks = HeldOutSentences::rate(
             buckets[i],
             [](const QString &sentence) {
                 WordTokenizer words(sentence);
@@ -121,8 +83,9 @@ int main(int argc, char **argv)
             sink);
         seconds += double(buckets[i].size()) / identifications;
         sentences += buckets[i].size();
-        out << names[i] << ": " << buckets[i].size() << " sentences, " << qRound64(identifications) << " identifications/s, baseline word walk "
-            << qRound64(walks) << " sentences/s, ratio " << QString::number(identifications / walks, 'f', 4) << Qt::endl;
+        out << HeldOutSentences::bucketNames[i] << ": " << buckets[i].size() << " sentences, " << qRound64(identifications)
+            << " identifications/s, baseline word walk " << qRound64(walks) << " sentences/s, ratio " << QString::number(identifications / walks, 'f', 4)
+            << Qt::endl;
     }
     const double overall = double(sentences) / seconds;
     out << "all: " << qRound64(overall) << " identifications/s, peak memory " << qRound64(peakMemoryMiB()) << " MiB" << Qt::endl;

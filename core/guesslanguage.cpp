@@ -40,8 +40,9 @@ const LanguageGroups &groups()
 // away than the best needs a fifth more of the words to win.
 constexpr double trigramWeight = 2.0;
 // A suggestion or runner-up whose trigrams are further from the text than this is not
-// asked: it would need half the words more than the best to win.
-constexpr double runnerUpGapLimit = 0.25;
+// asked: it would need two fifths of the words more than the best to win. Models of 3,000
+// trigrams set languages closer together than models of 300 did.
+constexpr double runnerUpGapLimit = 0.2;
 // How many languages of a script the vote may ask at least on a short text (in UTF-16 code
 // units), when their trigrams are close.
 constexpr int minimumVoters = 8;
@@ -76,7 +77,7 @@ QStringList modelsOfScript(const LanguageGroups &g, QChar::Script script, QHash<
 
 void ensureTrigramModels(const LanguageGroups &g)
 {
-    if (trigramModels().isEmpty()) {
+    if (!hasTrigramModels()) {
         loadTrigramModels(g.modelNames());
     }
 }

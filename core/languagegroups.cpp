@@ -96,9 +96,8 @@ QChar::Script LanguageGroups::scriptOf(int group) const
 
 QString LanguageGroups::modelOf(int group) const
 {
-    const TrigramModels &models = trigramModels();
     for (const QString &name : m_groups.at(group).modelNames) {
-        if (models.contains(name)) {
+        if (hasTrigramModel(name)) {
             return name;
         }
     }

@@ -38,7 +38,7 @@ public:
     QList<int> groupsOfScript(QChar::Script script) const;
     /// The first Unicode script @p group writes.
     QChar::Script scriptOf(int group) const;
-    /// The name of @p group's model in trigramModels(), or an empty string when it has none.
+    /// The name of @p group's trigram model (see hasTrigramModel()), or an empty string when it has none.
     QString modelOf(int group) const;
     /// The model name of every group ("de_Latn"), for the diagnostic of missing models.
     QSet<QString> modelNames() const;

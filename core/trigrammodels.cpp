@@ -7,23 +7,27 @@
 #include <QDataStream>
 #include <QFile>
 #include <QList>
-#include <QMultiMap>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace Orthel
 {
 namespace
 {
-// Container sizes in a data stream: 0xFFFFFFFF marks a null container; from stream
-// version Qt 6.7 (22) on, 0xFFFFFFFE announces a 64-bit size that follows.
-constexpr quint32 nullContainerSize = 0xFFFFFFFF;
-constexpr quint32 extendedContainerSize = 0xFFFFFFFE;
-constexpr int firstVersionWithExtendedSize = 22;
+// The model file: a mark and a format version, the number of entries, then per entry a
+// language name and its trigrams most frequent first, each ended by a NUL (no trigram of
+// text holds one), their code units encoded as UTF-8 encodes characters (see encodeUnits()).
+// About 4 bytes per Latin trigram, where a hash of strings in a data stream took 14.
+constexpr quint32 fileMark = 0x4F54524D; // "OTRM"
+constexpr quint32 fileVersion = 1;
+constexpr QDataStream::Version streamVersion = QDataStream::Qt_6_0;
+constexpr char trigramEnd = '\0';
 
 QString &modelFileOverride()
 {
@@ -37,83 +41,104 @@ QString modelFile()
     return path.isEmpty() ? QStringLiteral(":/org.nuvo.orthel/trigrams.map") : path;
 }
 
-bool readContainerSize(QDataStream &stream, qint64 &size)
+// Each UTF-16 code unit encoded as UTF-8 encodes the character of that value, lone surrogates
+// too: a trigram of a script outside the BMP holds half a pair, which UTF-8 would lose.
+QByteArray encodeUnits(QStringView text)
 {
-    quint32 small = 0;
-    stream >> small;
-    if (stream.status() != QDataStream::Ok) {
-        return false;
-    }
-    if (small == nullContainerSize) {
-        stream.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    if (small == extendedContainerSize && stream.version() >= firstVersionWithExtendedSize) {
-        qint64 extended = 0;
-        stream >> extended;
-        if (stream.status() != QDataStream::Ok) {
-            return false;
-        }
-        if (extended < 0) {
-            stream.setStatus(QDataStream::ReadCorruptData);
-            return false;
-        }
-        size = extended;
-        return true;
-    }
-    size = small;
-    return true;
-}
-
-void readValue(QDataStream &stream, int &rank)
-{
-    qint32 value = 0;
-    stream >> value;
-    rank = value;
-}
-
-template<typename Value>
-void readHash(QDataStream &stream, QHash<QString, Value> &hash);
-
-void readValue(QDataStream &stream, TrigramModel &model)
-{
-    readHash(stream, model);
-}
-
-// The size is not trusted for reserving: a damaged file may announce billions of entries.
-template<typename Value>
-void readHash(QDataStream &stream, QHash<QString, Value> &hash)
-{
-    hash.clear();
-    qint64 size = 0;
-    if (!readContainerSize(stream, size)) {
-        return;
-    }
-    for (qint64 i = 0; i < size; ++i) {
-        QString key;
-        Value value{};
-        stream >> key;
-        readValue(stream, value);
-        if (stream.status() != QDataStream::Ok) {
-            hash.clear();
-            return;
-        }
-        hash.insert(key, value);
-    }
-}
-
-// Every locale of a language carries the same model; letting them share one copy keeps
-// the table at the size of the distinct languages.
-void shareEqualModels(TrigramModels &models)
-{
-    QList<TrigramModel> distinct;
-    for (TrigramModel &model : models) {
-        const auto same = std::find(distinct.cbegin(), distinct.cend(), model);
-        if (same == distinct.cend()) {
-            distinct.append(model);
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80) {
+            bytes += char(unit);
+        } else if (unit < 0x800) {
+            bytes += char(0xC0 | unit >> 6);
+            bytes += char(0x80 | (unit & 0x3F));
         } else {
-            model = *same;
+            bytes += char(0xE0 | unit >> 12);
+            bytes += char(0x80 | (unit >> 6 & 0x3F));
+            bytes += char(0x80 | (unit & 0x3F));
         }
+    }
+    return bytes;
+}
+
+// Appends to @p text the code units encodeUnits() wrote; a byte that begins no whole
+// sequence (only in a damaged file) becomes U+FFFD.
+void decodeUnits(QByteArrayView bytes, QString &text)
+{
+    const auto continuation = [&bytes](qsizetype i) {
+        return i < bytes.size() && (uchar(bytes.at(i)) & 0xC0) == 0x80 ? char16_t(uchar(bytes.at(i)) & 0x3F) : char16_t(0xFFFF);
+    };
+    for (qsizetype i = 0; i < bytes.size();) {
+        const uchar lead = uchar(bytes.at(i));
+        if (lead < 0x80) {
+            text += QChar(char16_t(lead));
+            i += 1;
+        } else if ((lead & 0xE0) == 0xC0 && continuation(i + 1) != 0xFFFF) {
+            text += QChar(char16_t((lead & 0x1F) << 6 | continuation(i + 1)));
+            i += 2;
+        } else if ((lead & 0xF0) == 0xE0 && continuation(i + 1) != 0xFFFF && continuation(i + 2) != 0xFFFF) {
+            text += QChar(char16_t((lead & 0x0F) << 12 | continuation(i + 1) << 6 | continuation(i + 2)));
+            i += 3;
+        } else {
+            text += QChar(QChar::ReplacementCharacter);
+            i += 1;
+        }
+    }
+}
+
+// A model as read from the file: the language and its encoded trigrams in rank order, each
+// ended by a NUL, so that nothing is allocated per trigram.
+struct FileEntry
+{
+    QString language;
+    QByteArray trigrams;
+};
+
+// The entries of the model file in @p stream; empty, with the stream not Ok, when the file
+// is damaged. The count is not trusted for reserving: a damaged file may announce billions.
+QList<FileEntry> readEntries(QDataStream &stream)
+{
+    stream.setVersion(streamVersion);
+    quint32 mark = 0;
+    quint32 version = 0;
+    quint32 count = 0;
+    stream >> mark >> version >> count;
+    if (stream.status() == QDataStream::Ok && (mark != fileMark || version != fileVersion)) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+    }
+    QList<FileEntry> entries;
+    for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        QString language;
+        QByteArray trigrams;
+        stream >> language >> trigrams;
+        entries.append({language, trigrams});
+    }
+    if (stream.status() != QDataStream::Ok) {
+        entries.clear();
+    }
+    return entries;
+}
+
+// Calls @p use with each trigram of @p entry and its rank; empty pieces (only in a damaged
+// file) are skipped.
+template<typename Use>
+void forEachTrigram(const FileEntry &entry, Use use)
+{
+    QString trigram;
+    int rank = 0;
+    const QByteArrayView bytes(entry.trigrams);
+    for (qsizetype begin = 0; begin < bytes.size();) {
+        qsizetype end = bytes.indexOf(trigramEnd, begin);
+        if (end < 0) {
+            end = bytes.size();
+        }
+        if (end > begin) {
+            trigram.clear();
+            decodeUnits(bytes.sliced(begin, end - begin), trigram);
+            use(QStringView(trigram), rank++);
+        }
+        begin = end + 1;
     }
 }
 
@@ -235,96 +260,306 @@ RankedTrigrams rankTrigrams(const QString &text)
     return ranked;
 }
 
-// A model with its trigrams packed as text trigrams are; the few that cannot be packed are
-// looked up in the model itself, which the copy also keeps alive, so that a cached packing
-// can tell by sharing whether the table still holds the model it was made from.
-struct PackedModel
+// Every model of a table in one inverted index: a trigram leads to the models that hold it
+// and its rank in each, so that a text's trigrams are looked up once for all models and
+// scoring allocates nothing per model. Languages that share a model share its number.
+class TrigramIndex
 {
-    explicit PackedModel(const TrigramModel &model)
-        : source(model)
+public:
+    struct Posting
     {
-        ranks.reserve(model.size());
-        for (auto it = model.cbegin(); it != model.cend(); ++it) {
-            if (it.key().size() == 3) {
-                ranks.insert(pack(it.key().at(0).unicode(), it.key().at(1).unicode(), it.key().at(2).unicode()), it.value());
+        int model;
+        int rank;
+    };
+
+    struct Postings
+    {
+        const Posting *first;
+        const Posting *last;
+        const Posting *begin() const
+        {
+            return first;
+        }
+        const Posting *end() const
+        {
+            return last;
+        }
+    };
+
+    TrigramIndex() = default;
+
+    explicit TrigramIndex(const TrigramModels &models)
+    {
+        QList<TrigramModel> distinct;
+        size_t size = 0;
+        for (const TrigramModel &model : models) {
+            size += size_t(model.size());
+        }
+        m_packedEntries.reserve(size);
+        for (auto language = models.cbegin(); language != models.cend(); ++language) {
+            const auto same = std::find_if(distinct.cbegin(), distinct.cend(), [&language](const TrigramModel &model) {
+                return model.isSharedWith(*language);
+            });
+            m_modelOfLanguage.insert(language.key(), int(same - distinct.cbegin()));
+            if (same != distinct.cend()) {
+                continue;
+            }
+            for (auto it = language->cbegin(); it != language->cend(); ++it) {
+                // A stored rank of -1 counts as absent.
+                if (it.value() != -1) {
+                    add(it.key(), int(distinct.size()), it.value());
+                }
+            }
+            distinct.append(*language);
+        }
+        finish(int(distinct.size()));
+    }
+
+    // Every locale of a language carries the same model; equal models share one number.
+    explicit TrigramIndex(const QList<FileEntry> &entries)
+    {
+        qsizetype size = 0;
+        for (const FileEntry &entry : entries) {
+            size += entry.trigrams.count(trigramEnd);
+        }
+        m_packedEntries.reserve(size_t(size));
+        QHash<QByteArray, int> modelOfTrigrams;
+        for (const FileEntry &entry : entries) {
+            const auto known = modelOfTrigrams.constFind(entry.trigrams);
+            if (known != modelOfTrigrams.cend()) {
+                m_modelOfLanguage.insert(entry.language, *known);
+                continue;
+            }
+            const int model = int(modelOfTrigrams.size());
+            modelOfTrigrams.insert(entry.trigrams, model);
+            m_modelOfLanguage.insert(entry.language, model);
+            forEachTrigram(entry, [this, model](QStringView trigram, int rank) {
+                add(trigram, model, rank);
+            });
+        }
+        finish(int(modelOfTrigrams.size()));
+    }
+
+    int modelCount() const
+    {
+        return m_modelCount;
+    }
+
+    const QHash<QString, int> &modelOfLanguage() const
+    {
+        return m_modelOfLanguage;
+    }
+
+    /// The postings of the trigram @p key of @p ranked.
+    Postings postingsOf(const RankedTrigrams &ranked, quint64 key) const
+    {
+        Range range;
+        if (key & unpackedMark) {
+            range = m_unpacked.value(ranked.text(key));
+        } else {
+            const auto found = std::lower_bound(m_keys.cbegin(), m_keys.cend(), key);
+            if (found != m_keys.cend() && *found == key) {
+                const size_t at = size_t(found - m_keys.cbegin());
+                range = {at == 0 ? 0 : m_ends[at - 1], m_ends[at]};
+            }
+        }
+        return {m_postings.data() + range.first, m_postings.data() + range.second};
+    }
+
+    /// The models as hashes of trigram to rank, under their languages.
+    TrigramModels table() const
+    {
+        QList<TrigramModel> models(m_modelCount);
+        const auto addTo = [this, &models](const QString &trigram, Range range) {
+            for (int i = range.first; i < range.second; ++i) {
+                models[m_postings[size_t(i)].model].insert(trigram, m_postings[size_t(i)].rank);
+            }
+        };
+        RankedTrigrams packing;
+        for (size_t at = 0; at < m_keys.size(); ++at) {
+            addTo(packing.text(m_keys[at]), {at == 0 ? 0 : m_ends[at - 1], m_ends[at]});
+        }
+        for (auto it = m_unpacked.cbegin(); it != m_unpacked.cend(); ++it) {
+            addTo(it.key(), it.value());
+        }
+        TrigramModels table;
+        for (auto it = m_modelOfLanguage.cbegin(); it != m_modelOfLanguage.cend(); ++it) {
+            table.insert(it.key(), models.at(it.value()));
+        }
+        return table;
+    }
+
+private:
+    // Where a trigram's postings begin and end in m_postings.
+    using Range = std::pair<int, int>;
+
+    void add(QStringView trigram, int model, int rank)
+    {
+        if (trigram.size() == 3) {
+            m_packedEntries.push_back({pack(trigram.at(0).unicode(), trigram.at(1).unicode(), trigram.at(2).unicode()), {model, rank}});
+        } else {
+            m_unpackedEntries.push_back({trigram.toString(), {model, rank}});
+        }
+    }
+
+    void finish(int modelCount)
+    {
+        m_modelCount = modelCount;
+        m_postings.reserve(m_packedEntries.size() + m_unpackedEntries.size());
+        // The packed trigrams' postings come first, one range after the other.
+        addPostings(m_packedEntries, [this](quint64 key, Range range) {
+            m_keys.push_back(key);
+            m_ends.push_back(range.second);
+        });
+        addPostings(m_unpackedEntries, [this](const QString &key, Range range) {
+            m_unpacked.insert(key, range);
+        });
+        m_postings.shrink_to_fit();
+        m_keys.shrink_to_fit();
+        m_ends.shrink_to_fit();
+    }
+
+    // Groups @p entries by trigram into m_postings and tells @p store each trigram's range; a
+    // trigram a damaged file repeats in one model keeps its first, smallest rank, as a hash would.
+    template<typename Key, typename Store>
+    void addPostings(std::vector<std::pair<Key, Posting>> &entries, Store store)
+    {
+        std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
+            if (a.first != b.first) {
+                return a.first < b.first;
+            }
+            return a.second.model != b.second.model ? a.second.model < b.second.model : a.second.rank < b.second.rank;
+        });
+        for (size_t i = 0; i < entries.size();) {
+            const int begin = int(m_postings.size());
+            const Key key = entries[i].first;
+            for (; i < entries.size() && entries[i].first == key; ++i) {
+                if (int(m_postings.size()) == begin || m_postings.back().model != entries[i].second.model) {
+                    m_postings.push_back(entries[i].second);
+                }
+            }
+            store(key, Range{begin, int(m_postings.size())});
+        }
+        entries.clear();
+        entries.shrink_to_fit();
+    }
+
+    QHash<QString, int> m_modelOfLanguage;
+    // The packed trigrams, sorted, and where each one's postings end.
+    std::vector<quint64> m_keys;
+    std::vector<int> m_ends;
+    QHash<QString, Range> m_unpacked;
+    std::vector<Posting> m_postings;
+    int m_modelCount = 0;
+    // Collected while the index is made; emptied when it is finished.
+    std::vector<std::pair<quint64, Posting>> m_packedEntries;
+    std::vector<std::pair<QString, Posting>> m_unpackedEntries;
+};
+
+// The distance of @p ordered to each model of @p index that @p wanted marks, or -1 for the
+// others. A model takes part until it has found trigramModelSize of the text's trigrams.
+std::vector<int> distances(const RankedTrigrams &ordered, const TrigramIndex &index, const std::vector<bool> &wanted)
+{
+    struct Tally
+    {
+        qint64 distance = 0;
+        int found = 0;
+        // The number of the text's trigrams the model has looked at once it stopped.
+        qsizetype stoppedAt = -1;
+    };
+    std::vector<Tally> tallies(size_t(index.modelCount()));
+    for (qsizetype position = 0; position < ordered.keys.size(); ++position) {
+        for (const TrigramIndex::Posting &posting : index.postingsOf(ordered, ordered.keys.at(position))) {
+            Tally &tally = tallies[size_t(posting.model)];
+            if (!wanted[size_t(posting.model)] || tally.stoppedAt >= 0) {
+                continue;
+            }
+            // A damaged model may hold any rank; in int, index - INT_MIN would overflow.
+            tally.distance += std::abs(qint64(tally.found) - posting.rank);
+            if (++tally.found == trigramModelSize) {
+                tally.stoppedAt = position + 1;
             }
         }
     }
-
-    // -1 when absent; a stored rank of -1 counts as absent too.
-    int rank(const RankedTrigrams &ranked, quint64 key) const
-    {
-        if (key & unpackedMark) {
-            return source.value(ranked.text(key), -1);
-        }
-        return ranks.value(key, -1);
-    }
-
-    TrigramModel source;
-    QHash<quint64, int> ranks;
-};
-
-int distance(const RankedTrigrams &ordered, const PackedModel &model)
-{
-    // Long texts with many unknown trigrams would overflow an int; the sum saturates instead.
-    qint64 distance = 0;
-    int index = -1;
-    for (const quint64 key : ordered.keys) {
-        const int rank = model.rank(ordered, key);
-        if (rank == -1) {
-            distance += trigramModelSize;
+    std::vector<int> result(tallies.size(), -1);
+    for (size_t model = 0; model < tallies.size(); ++model) {
+        if (!wanted[model]) {
             continue;
         }
-        ++index;
-        // A damaged model may hold any rank; in int, index - INT_MIN would overflow.
-        distance += std::abs(qint64(index) - rank);
-        if (index == trigramModelSize - 1) {
-            break;
-        }
+        const Tally &tally = tallies[model];
+        const qsizetype looked = tally.stoppedAt >= 0 ? tally.stoppedAt : ordered.keys.size();
+        // Long texts with many unknown trigrams would overflow an int; the sum saturates instead.
+        const qint64 distance = tally.distance + qint64(looked - tally.found) * missingTrigramCost;
+        result[model] = int(std::min<qint64>(distance, std::numeric_limits<int>::max()));
     }
-    return int(std::min<qint64>(distance, std::numeric_limits<int>::max()));
+    return result;
 }
 
-// The packed form of each language's model, made when a ranking first meets the model and
-// made again when the table holds another one (tests replace models; files are reloaded).
-// Languages that share a model share its packing.
-const PackedModel *packedModel(const QString &language, const TrigramModel &model)
+// The process-wide models.
+TrigramIndex &trigramIndex()
 {
-    static QHash<QString, std::shared_ptr<const PackedModel>> packings;
-    const auto cached = packings.constFind(language);
-    if (cached != packings.cend() && (*cached)->source.isSharedWith(model)) {
-        return cached->get();
-    }
-    std::shared_ptr<const PackedModel> packing;
-    for (const std::shared_ptr<const PackedModel> &other : std::as_const(packings)) {
-        if (other->source.isSharedWith(model)) {
-            packing = other;
-            break;
-        }
-    }
-    if (!packing) {
-        packing = std::make_shared<const PackedModel>(model);
-    }
-    packings.insert(language, packing);
-    return packing.get();
+    static TrigramIndex index;
+    return index;
 }
 }
 
-TrigramModels &trigramModels()
+bool hasTrigramModels()
 {
-    static TrigramModels models;
-    return models;
+    return trigramIndex().modelCount() > 0;
+}
+
+bool hasTrigramModel(const QString &language)
+{
+    return trigramIndex().modelOfLanguage().contains(language);
+}
+
+QStringList trigramModelLanguages()
+{
+    return trigramIndex().modelOfLanguage().keys();
+}
+
+TrigramModels trigramModelTable()
+{
+    return trigramIndex().table();
+}
+
+void setTrigramModels(const TrigramModels &models)
+{
+    trigramIndex() = TrigramIndex(models);
+}
+
+void writeTrigramModels(QDataStream &stream, const QMap<QString, QStringList> &rankings)
+{
+    stream.setVersion(streamVersion);
+    stream << fileMark << fileVersion << quint32(rankings.size());
+    for (auto it = rankings.cbegin(); it != rankings.cend(); ++it) {
+        QByteArray trigrams;
+        for (const QString &trigram : *it) {
+            trigrams += encodeUnits(trigram) + trigramEnd;
+        }
+        stream << it.key() << trigrams;
+    }
 }
 
 void readTrigramModels(QDataStream &stream, TrigramModels &models)
 {
-    readHash(stream, models);
+    models.clear();
+    for (const FileEntry &entry : readEntries(stream)) {
+        TrigramModel model;
+        forEachTrigram(entry, [&model](QStringView trigram, int rank) {
+            const QString key = trigram.toString();
+            if (!model.contains(key)) {
+                model.insert(key, rank);
+            }
+        });
+        models.insert(entry.language, model);
+    }
 }
 
 void setTrigramModelFile(const QString &path)
 {
     modelFileOverride() = path;
-    trigramModels().clear();
+    trigramIndex() = TrigramIndex();
 }
 
 void loadTrigramModels(const QSet<QString> &scriptLanguages)
@@ -336,17 +571,20 @@ void loadTrigramModels(const QSet<QString> &scriptLanguages)
         qCWarning(ORTHEL_CORE_LOG) << "Orthel: Unable to load trigram models from file" << path;
         return;
     }
-    TrigramModels &models = trigramModels();
     QDataStream stream(&file);
-    readTrigramModels(stream, models);
-    shareEqualModels(models);
+    const QList<FileEntry> entries = readEntries(stream);
+    trigramIndex() = TrigramIndex(entries);
 
     QSet<QString> missing = scriptLanguages;
-    for (auto it = models.cbegin(); it != models.cend(); ++it) {
-        if (it->size() < trigramModelSize) {
-            qCWarning(ORTHEL_CORE_LOG) << it.key() << "is has only" << it->size() << "trigrams, expected" << trigramModelSize;
+    for (const FileEntry &entry : entries) {
+        int size = 0;
+        forEachTrigram(entry, [&size](QStringView, int) {
+            ++size;
+        });
+        if (size < minimumTrigramModelSize) {
+            qCWarning(ORTHEL_CORE_LOG) << entry.language << "has only" << size << "trigrams, expected" << minimumTrigramModelSize;
         }
-        missing.remove(it.key());
+        missing.remove(entry.language);
     }
     if (!missing.isEmpty()) {
         qCDebug(ORTHEL_CORE_LOG) << "Missing trigrams for languages:" << missing;
@@ -371,39 +609,45 @@ int trigramDistance(const QStringList &ordered, const TrigramModel &model)
     for (const QString &trigram : ordered) {
         ranked.keys.append(ranked.keyOf(trigram));
     }
-    return distance(ranked, PackedModel(model));
+    const TrigramIndex index(TrigramModels{{QString(), model}});
+    return distances(ranked, index, std::vector<bool>(1, true)).front();
 }
 
 QList<TrigramScore> scoreByTrigrams(const QString &text, const QStringList &languages)
 {
     const RankedTrigrams ordered = rankTrigrams(text);
-    const TrigramModels &models = trigramModels();
+    const TrigramIndex &index = trigramIndex();
 
-    // Among equal distances the language inserted last comes first. Locales of one language
-    // share one model, whose distance is computed once.
-    QMultiMap<int, QString> scores;
-    QHash<const PackedModel *, int> distances;
-    for (const QString &language : languages) {
-        const auto model = models.constFind(language);
-        if (model == models.cend()) {
-            continue;
+    struct Scored
+    {
+        int model;
+        qsizetype order;
+    };
+    QVarLengthArray<Scored, 256> scored;
+    std::vector<bool> wanted(size_t(index.modelCount()), false);
+    for (qsizetype order = 0; order < languages.size(); ++order) {
+        const int model = index.modelOfLanguage().value(languages.at(order), -1);
+        if (model >= 0) {
+            wanted[size_t(model)] = true;
+            scored.append({model, order});
         }
-        const PackedModel *packed = packedModel(language, *model);
-        auto known = distances.constFind(packed);
-        if (known == distances.cend()) {
-            known = distances.insert(packed, distance(ordered, *packed));
-        }
-        scores.insert(*known, language);
     }
+    const std::vector<int> distance = distances(ordered, index, wanted);
+    // Among equal distances the language that comes later in languages comes first.
+    std::sort(scored.begin(), scored.end(), [&distance](const Scored &a, const Scored &b) {
+        const int da = distance[size_t(a.model)];
+        const int db = distance[size_t(b.model)];
+        return da != db ? da < db : a.order > b.order;
+    });
 
-    if (scores.isEmpty() || qint64(scores.firstKey()) >= qint64(ordered.keys.size()) * trigramModelSize) {
+    if (scored.isEmpty() || qint64(distance[size_t(scored.front().model)]) >= qint64(ordered.keys.size()) * missingTrigramCost) {
         qCDebug(ORTHEL_CORE_LOG) << "No scores for" << text;
         return {};
     }
     QList<TrigramScore> result;
-    result.reserve(scores.size());
-    for (auto it = scores.cbegin(); it != scores.cend(); ++it) {
-        result.append({it.value(), it.key()});
+    result.reserve(scored.size());
+    for (const Scored &entry : scored) {
+        result.append({languages.at(entry.order), distance[size_t(entry.model)]});
     }
     return result;
 }

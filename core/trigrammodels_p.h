@@ -4,6 +4,7 @@
 #define ORTHEL_TRIGRAMMODELS_P_H
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -22,30 +23,56 @@ using TrigramModel = QHash<QString, int>;
 /// Language name (a locale name such as "en_US") to its model.
 using TrigramModels = QHash<QString, TrigramModel>;
 
-/// Number of trigrams a complete model ranks, and the cost of a trigram a model lacks.
-constexpr int trigramModelSize = 300;
+/// Number of trigrams a complete model ranks.
+constexpr int trigramModelSize = 3000;
+/// Fewest trigrams a shipped model ranks: languages with little text have smaller models.
+constexpr int minimumTrigramModelSize = 300;
+/// The cost of a trigram a model lacks: as far off as a trigram can be.
+constexpr int missingTrigramCost = trigramModelSize;
 
-/// The process-wide table of models; empty until loadTrigramModels() reads the file.
-TrigramModels &trigramModels();
+/// Whether the process-wide models are there; none until loadTrigramModels() reads the file.
+bool hasTrigramModels();
+
+/// Whether the process-wide models hold one for @p language.
+bool hasTrigramModel(const QString &language);
+
+/// The languages of the process-wide models, in no particular order.
+QStringList trigramModelLanguages();
 
 /**
- * Fills trigramModels() from the model file. @p scriptLanguages are the language names
- * the guesser's script table lists; those without a model are logged (at debug level).
- * An empty set suppresses that message. A file that cannot be opened or is damaged
- * leaves the table empty, so that the next call tries again.
+ * The process-wide models as hashes of trigram to rank: made on each call, for the tests.
+ * The guesser keeps them in one inverted index, a fraction of the size.
+ */
+TrigramModels trigramModelTable();
+
+/// Replaces the process-wide models with @p models (tests and fuzzing).
+void setTrigramModels(const TrigramModels &models);
+
+/**
+ * Replaces the process-wide models with those of the model file. @p scriptLanguages are the
+ * language names the guesser's script table lists; those without a model are logged (at debug
+ * level). An empty set suppresses that message. A file that cannot be opened or is damaged
+ * leaves no models, so that the next call tries again.
  */
 void loadTrigramModels(const QSet<QString> &scriptLanguages);
 
 /**
- * Reads a serialised TrigramModels from @p stream into @p models, which is emptied first.
- * A null container mark, a negative count or a stream that fails while an entry is read
- * leaves @p models empty (and the stream not Ok). Exposed for the autotests and fuzzing.
+ * Writes the model file: @p rankings maps each language to its trigrams, most frequent first.
+ * The same rankings give the same bytes. Sets the stream's version, as the reader does.
+ */
+void writeTrigramModels(QDataStream &stream, const QMap<QString, QStringList> &rankings);
+
+/**
+ * Reads a model file from @p stream into @p models, which is emptied first; each trigram's rank
+ * is its place in its language's ranking. A stream that is not a model file, or fails while an
+ * entry is read, leaves @p models empty (and the stream not Ok). Exposed for the autotests and
+ * fuzzing.
  */
 void readTrigramModels(QDataStream &stream, TrigramModels &models);
 
 /**
  * Test hook: makes later loads read @p path instead of the compiled-in resource (an empty
- * path restores the resource) and empties trigramModels() so that the next load happens.
+ * path restores the resource) and drops the process-wide models so that the next load happens.
  */
 void setTrigramModelFile(const QString &path);
 

@@ -45,18 +45,26 @@ TrigramModel syntheticModel(int size)
     return model;
 }
 
+// The model file of @p models, each ranking its trigrams by their ranks.
 QByteArray serialised(const TrigramModels &models)
 {
+    QMap<QString, QStringList> rankings;
+    for (auto it = models.cbegin(); it != models.cend(); ++it) {
+        QStringList trigrams = it->keys();
+        std::sort(trigrams.begin(), trigrams.end(), [&it](const QString &a, const QString &b) {
+            return it->value(a) < it->value(b);
+        });
+        rankings.insert(it.key(), trigrams);
+    }
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << models;
+    Orthel::writeTrigramModels(out, rankings);
     return bytes;
 }
 
-TrigramModels read(const QByteArray &bytes, QDataStream::Version version = QDataStream::Qt_DefaultCompiledVersion)
+TrigramModels readModels(const QByteArray &bytes)
 {
     QDataStream in(bytes);
-    in.setVersion(version);
     TrigramModels models{{QStringLiteral("stale"), TrigramModel{{QStringLiteral("abc"), 0}}}};
     Orthel::readTrigramModels(in, models);
     return models;
@@ -78,8 +86,15 @@ QByteArray bytesOf(const T &value)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
     out << value;
     return bytes;
+}
+
+// The start of a model file of @p count languages.
+QByteArray header(quint32 count, quint32 mark = 0x4F54524D, quint32 version = 1)
+{
+    return bytesOf(mark) + bytesOf(version) + bytesOf(count);
 }
 }
 
@@ -162,10 +177,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("ordered");
         QTest::addColumn<int>("expected");
+        const int missing = Orthel::missingTrigramCost;
         QTest::newRow("empty ranking") << QStringList() << 0;
         QTest::newRow("same order") << fiveTrigrams.mid(0, 2) << 200 + 200;
-        QTest::newRow("unknown trigram costs 300 and keeps the index") << QStringList{QStringLiteral("zzz"), fiveTrigrams.at(0)} << 300 + 200;
-        QTest::newRow("rank -1 is absent") << QStringList{QStringLiteral("neg")} << 300;
+        QTest::newRow("unknown trigram costs the most and keeps the index") << QStringList{QStringLiteral("zzz"), fiveTrigrams.at(0)} << missing + 200;
+        QTest::newRow("rank -1 is absent") << QStringList{QStringLiteral("neg")} << missing;
         QTest::newRow("out of order") << QStringList{fiveTrigrams.at(1), fiveTrigrams.at(0)} << 199 + 201;
         QTest::newRow("trigram of four code units") << QStringList{dottedTrigram, fiveTrigrams.at(0)} << 7 + 199;
     }
@@ -180,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(Orthel::trigramDistance(ordered, model), expected);
     }
 
-    void trigramDistance_stopsAfter300Found()
+    void trigramDistance_stopsAfterAFullModelFound()
     {
         const TrigramModel model = syntheticModel(Orthel::trigramModelSize);
         QStringList ordered;
@@ -189,12 +205,12 @@ private Q_SLOTS:
         }
         ordered.insert(10, QStringLiteral("xxx"));
         ordered.append(QStringLiteral("yyy"));
-        QCOMPARE(Orthel::trigramDistance(ordered, model), 300);
+        QCOMPARE(Orthel::trigramDistance(ordered, model), Orthel::missingTrigramCost);
     }
 
     void trigramDistance_longTextSaturates()
     {
-        const QStringList ordered(std::numeric_limits<int>::max() / 300 + 1, QStringLiteral("zzz"));
+        const QStringList ordered(std::numeric_limits<int>::max() / Orthel::missingTrigramCost + 1, QStringLiteral("zzz"));
         QCOMPARE(Orthel::trigramDistance(ordered, modelAtDistance(1000)), std::numeric_limits<int>::max());
     }
 
@@ -224,13 +240,13 @@ private Q_SLOTS:
         QFETCH(int, maxResults);
         QFETCH(double, gapLimit);
         QFETCH(QStringList, expected);
-        TrigramModels &models = Orthel::trigramModels();
-        models.clear();
+        TrigramModels models;
         QStringList languages;
         for (int i = 0; i < distances.size(); ++i) {
             languages.append(QStringLiteral("L%1").arg(i));
             models.insert(languages.constLast(), modelAtDistance(distances.at(i)));
         }
+        Orthel::setTrigramModels(models);
         languages.append(QStringLiteral("without model"));
         QCOMPARE(Orthel::rankByTrigrams(fiveTrigramText, languages, maxResults, gapLimit), expected);
     }
@@ -245,59 +261,116 @@ private Q_SLOTS:
     void rankByTrigrams_noSharedTrigram()
     {
         QFETCH(QString, text);
-        Orthel::trigramModels() = {{QStringLiteral("L0"), modelAtDistance(0)}};
+        Orthel::setTrigramModels({{QStringLiteral("L0"), modelAtDistance(0)}});
         QTest::ignoreMessage(QtDebugMsg, QStringLiteral("No scores for \"%1\"").arg(text).toUtf8());
         QCOMPARE(Orthel::rankByTrigrams(text, {QStringLiteral("L0")}, 5, 0.1), QStringList());
     }
 
-    void read_specialCounts_data()
+    void read_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("version");
         QTest::addColumn<TrigramModels>("expected");
-        const QByteArray entry = bytesOf(QStringLiteral("xx")) + bytesOf<quint32>(1) + bytesOf(QStringLiteral("abc")) + bytesOf<qint32>(7);
-        const TrigramModels one{{QStringLiteral("xx"), TrigramModel{{QStringLiteral("abc"), 7}}}};
-        const int v64 = QDataStream::Qt_6_4;
-        const int v67 = 22;
-        QTest::newRow("plain") << bytesOf<quint32>(1) + entry << v64 << one;
-        QTest::newRow("empty") << bytesOf<quint32>(0) << v64 << TrigramModels();
-        QTest::newRow("null outer container") << bytesOf<quint32>(0xFFFFFFFF) + entry << v64 << TrigramModels();
-        QTest::newRow("null inner container") << bytesOf<quint32>(1) + bytesOf(QStringLiteral("xx")) + bytesOf<quint32>(0xFFFFFFFF) << v64 << TrigramModels();
-        QTest::newRow("extended count, 6.7 stream") << bytesOf<quint32>(0xFFFFFFFE) + bytesOf<qint64>(1) + entry << v67 << one;
-        QTest::newRow("extended count, older stream") << bytesOf<quint32>(0xFFFFFFFE) + bytesOf<qint64>(1) + entry << v64 << TrigramModels();
-        QTest::newRow("negative extended count") << bytesOf<quint32>(0xFFFFFFFE) + bytesOf<qint64>(-1) + entry << v67 << TrigramModels();
-        QTest::newRow("huge count, short data") << bytesOf<quint32>(0xFFFFFFF0) + entry << v64 << TrigramModels();
-        QTest::newRow("later duplicate replaces") << bytesOf<quint32>(2) + entry + bytesOf(QStringLiteral("xx")) + bytesOf<quint32>(0) << v64
-                                                  << TrigramModels{{QStringLiteral("xx"), TrigramModel()}};
+        const QByteArray name = bytesOf(QStringLiteral("xx"));
+        const QByteArray entry = name + bytesOf(QByteArray("abc\0", 4));
+        const TrigramModels one{{QStringLiteral("xx"), TrigramModel{{QStringLiteral("abc"), 0}}}};
+        QTest::newRow("plain") << header(1) + entry << one;
+        QTest::newRow("empty") << header(0) << TrigramModels();
+        QTest::newRow("another mark") << header(1, 0x12345678) + entry << TrigramModels();
+        QTest::newRow("another version") << header(1, 0x4F54524D, 2) + entry << TrigramModels();
+        QTest::newRow("huge count, short data") << header(0xFFFFFFF0) + entry << TrigramModels();
+        QTest::newRow("null trigram list") << header(1) + name + bytesOf<quint32>(0xFFFFFFFF) << TrigramModels{{QStringLiteral("xx"), TrigramModel()}};
+        QTest::newRow("ranks by place, empty pieces skipped, a repeat keeps its first rank") << header(1) + name
+                + bytesOf(QByteArray("\0abc\0\0bcd\0abc\0i\xcc\x87"
+                                     "ab\0",
+                    20)) << TrigramModels{{QStringLiteral("xx"), TrigramModel{{QStringLiteral("abc"), 0}, {QStringLiteral("bcd"), 1}, {dottedTrigram, 3}}}};
+        QTest::newRow("invalid UTF-8 read as replacement characters") << header(1) + name
+                + bytesOf(QByteArray("\xff\xfe\0", 3)) << TrigramModels{{QStringLiteral("xx"), TrigramModel{{QStringLiteral("\ufffd\ufffd"), 0}}}};
+        QTest::newRow("later duplicate replaces") << header(2) + entry + name + bytesOf(QByteArray()) << TrigramModels{{QStringLiteral("xx"), TrigramModel()}};
     }
 
-    void read_specialCounts()
+    void read()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(int, version);
         QFETCH(TrigramModels, expected);
-        QCOMPARE(read(bytes, QDataStream::Version(version)), expected);
+        QCOMPARE(readModels(bytes), expected);
+
+        // The guesser's own index, loaded from the same bytes, holds the same models.
+        Orthel::setTrigramModelFile(writeFile(m_dir, QStringLiteral("read.map"), bytes));
+        Orthel::loadTrigramModels({});
+        QCOMPARE(Orthel::trigramModelTable(), expected);
+        QCOMPARE(Orthel::hasTrigramModels(), !expected.isEmpty());
     }
 
-    void read_roundTripsQtSerialisation()
+    void read_roundTripsWrittenModels()
     {
-        const TrigramModels models{{QStringLiteral("xx"), syntheticModel(300)}, {QStringLiteral("yy"), modelAtDistance(1000)}};
-        QCOMPARE(read(serialised(models)), models);
+        TrigramModel ranked;
+        for (int i = 0; i < fiveTrigrams.size(); ++i) {
+            ranked.insert(fiveTrigrams.at(i), i);
+        }
+        ranked.insert(dottedTrigram, fiveTrigrams.size());
+        const TrigramModels models{{QStringLiteral("xx"), syntheticModel(300)}, {QStringLiteral("yy"), ranked}, {QStringLiteral("zz"), ranked}};
+        QCOMPARE(readModels(serialised(models)), models);
+        QCOMPARE(serialised(readModels(serialised(models))), serialised(models));
+    }
+
+    // Locales of one language share a model: it is scored once and both get its distance.
+    void scoreByTrigrams_sharedModel()
+    {
+        TrigramModel ranked;
+        for (int i = 0; i < fiveTrigrams.size(); ++i) {
+            ranked.insert(fiveTrigrams.at(i), i);
+        }
+        TrigramModel reversed;
+        for (int i = 0; i < fiveTrigrams.size(); ++i) {
+            reversed.insert(fiveTrigrams.at(i), int(fiveTrigrams.size()) - 1 - i);
+        }
+        const TrigramModels models{{QStringLiteral("de_DE"), ranked}, {QStringLiteral("de_AT"), ranked}, {QStringLiteral("en_US"), reversed}};
+        Orthel::setTrigramModelFile(writeFile(m_dir, QStringLiteral("shared.map"), serialised(models)));
+        Orthel::loadTrigramModels({});
+        const QList<Orthel::TrigramScore> scores
+            = Orthel::scoreByTrigrams(fiveTrigramText, {QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("de_AT")});
+        QCOMPARE(scores.size(), 3);
+        QCOMPARE(scores.at(0).language, QStringLiteral("de_AT"));
+        QCOMPARE(scores.at(0).distance, 0);
+        QCOMPARE(scores.at(1).language, QStringLiteral("de_DE"));
+        QCOMPARE(scores.at(1).distance, 0);
+        QCOMPARE(scores.at(2).language, QStringLiteral("en_US"));
+        QCOMPARE(scores.at(2).distance, 4 + 2 + 0 + 2 + 4);
+    }
+
+    // The index that scores every model at once gives each the distance of its own ranking.
+    void scoreByTrigrams_equalsDistanceToEachShippedModel()
+    {
+        Orthel::loadTrigramModels({});
+        const TrigramModels models = Orthel::trigramModelTable();
+        const QStringList languages = models.keys();
+        const QString texts[]
+            = {QStringLiteral("The quick brown fox jumps over the lazy dog."), QStringLiteral("Über den Wolken muss die Freiheit wohl grenzenlos sein"),
+                QStringLiteral("Съешь же ещё этих мягких французских булок"), QStringLiteral("İstanbul'da kış"), QStringLiteral("ab")};
+        for (const QString &text : texts) {
+            const QStringList ordered = Orthel::orderedTrigrams(text);
+            for (const Orthel::TrigramScore &score : Orthel::scoreByTrigrams(text, languages)) {
+                QCOMPARE(score.distance, Orthel::trigramDistance(ordered, models.value(score.language)));
+            }
+        }
     }
 
     void load_shortModelWarns()
     {
         const QString text = QString(QChar(0x4e00)) + QStringLiteral("zz");
+        // The text's trigram ranks 200th in the full model, first in the short one.
         TrigramModel full = syntheticModel(300);
-        full.insert(text, 200);
+        for (auto it = full.begin(); it != full.end(); ++it) {
+            it.value() = it.key() == text ? 200 : it.value() - (it.value() <= 200 ? 1 : 0);
+        }
         const TrigramModels models{{QStringLiteral("xx"), full}, {QStringLiteral("short"), syntheticModel(120)}};
         const QString path = writeFile(m_dir, QStringLiteral("short.map"), serialised(models));
         Orthel::setTrigramModelFile(path);
         QTest::ignoreMessage(QtDebugMsg, QStringLiteral("Loading trigrams from \"%1\"").arg(path).toUtf8());
-        QTest::ignoreMessage(QtWarningMsg, "\"short\" is has only 120 trigrams, expected 300");
+        QTest::ignoreMessage(QtWarningMsg, "\"short\" has only 120 trigrams, expected 300");
         QTest::ignoreMessage(QtDebugMsg, "Missing trigrams for languages: QSet(\"zz\")");
         Orthel::loadTrigramModels({QStringLiteral("xx"), QStringLiteral("zz")});
-        QCOMPARE(Orthel::trigramModels(), models);
+        QCOMPARE(Orthel::trigramModelTable(), models);
 
         // The short model competes like any other.
         QCOMPARE(Orthel::rankByTrigrams(text, {QStringLiteral("xx"), QStringLiteral("short")}, 5, 0.1), QStringList{QStringLiteral("short")});
@@ -308,8 +381,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("cut");
         QTest::newRow("missing file") << -1;
         QTest::newRow("empty file") << 0;
-        QTest::newRow("inside the first count") << 2;
-        QTest::newRow("inside a language name") << 7;
+        QTest::newRow("inside the mark") << 2;
+        QTest::newRow("inside a language name") << 18;
         QTest::newRow("one byte short") << 1;
     }
 
@@ -329,12 +402,12 @@ private Q_SLOTS:
                 QTest::ignoreMessage(QtWarningMsg, QStringLiteral("Orthel: Unable to load trigram models from file \"%1\"").arg(path).toUtf8());
             }
             Orthel::loadTrigramModels({});
-            QVERIFY(Orthel::trigramModels().isEmpty());
+            QVERIFY(!Orthel::hasTrigramModels());
         }
         Orthel::setTrigramModelFile(goodPath);
         QTest::ignoreMessage(QtDebugMsg, QStringLiteral("Loading trigrams from \"%1\"").arg(goodPath).toUtf8());
         Orthel::loadTrigramModels({});
-        QCOMPARE(Orthel::trigramModels().size(), 2);
+        QCOMPARE(Orthel::trigramModelLanguages().size(), 2);
     }
 
     void load_hugeCountLeavesTableEmpty_data()
@@ -342,11 +415,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         const quint32 huge = 0xFFFFFFF0;
         const QByteArray language = bytesOf(QStringLiteral("en_US"));
-        const QByteArray entry = bytesOf(QStringLiteral("the")) + bytesOf<qint32>(0);
-        QTest::newRow("languages") << bytesOf(huge) + language + bytesOf<quint32>(1) + entry;
-        QTest::newRow("trigrams") << bytesOf<quint32>(1) + language + bytesOf(huge) + entry;
-        QTest::newRow("name length") << bytesOf<quint32>(1) + bytesOf(huge) + QByteArray("\0e\0n", 4);
-        QTest::newRow("trigram length") << bytesOf<quint32>(1) + language + bytesOf<quint32>(1) + bytesOf(huge) + QByteArray("\0t", 2);
+        const QByteArray trigrams = bytesOf(QByteArray("the\0", 4));
+        QTest::newRow("languages") << header(huge) + language + trigrams;
+        QTest::newRow("name length") << header(1) + bytesOf(huge) + QByteArray("\0e\0n", 4);
+        QTest::newRow("trigram bytes") << header(1) + language + bytesOf(huge) + QByteArray("the\0", 4);
     }
 
     // Files that announce far more than they hold, read through the test hook.
@@ -357,7 +429,7 @@ private Q_SLOTS:
         QVERIFY(!path.isEmpty());
         Orthel::setTrigramModelFile(path);
         Orthel::loadTrigramModels({});
-        QVERIFY(Orthel::trigramModels().isEmpty());
+        QVERIFY(!Orthel::hasTrigramModels());
     }
 
     // 0 - INT_MIN overflowed: the distance turned negative and ranked the damaged model first.
@@ -378,24 +450,24 @@ private Q_SLOTS:
         const TrigramModel model{{QStringLiteral("abc"), rank}};
         QCOMPARE(Orthel::trigramDistance({QStringLiteral("abc")}, model), distance);
 
-        Orthel::trigramModels() = TrigramModels{{QStringLiteral("odd"), model}, {QStringLiteral("plain"), TrigramModel{{QStringLiteral("abc"), 5}}}};
+        Orthel::setTrigramModels({{QStringLiteral("odd"), model}, {QStringLiteral("plain"), TrigramModel{{QStringLiteral("abc"), 5}}}});
         QCOMPARE(Orthel::rankByTrigrams(QStringLiteral("abc"), {QStringLiteral("odd"), QStringLiteral("plain")}, 1, 0.1).value(0),
             distance > 5 ? QStringLiteral("plain") : QStringLiteral("odd"));
-        Orthel::trigramModels().clear();
+        Orthel::setTrigramModels({});
     }
 
     void shippedModels_completeAndWithoutWarning()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         Orthel::loadTrigramModels({});
-        const TrigramModels &models = Orthel::trigramModels();
+        const TrigramModels models = Orthel::trigramModelTable();
         QVERIFY(models.size() > 200);
         for (auto it = models.cbegin(); it != models.cend(); ++it) {
             QList<int> ranks = it->values();
             std::sort(ranks.begin(), ranks.end());
-            QCOMPARE(ranks.size(), Orthel::trigramModelSize);
+            QVERIFY2(ranks.size() >= Orthel::minimumTrigramModelSize && ranks.size() <= Orthel::trigramModelSize, qPrintable(it.key()));
             QCOMPARE(ranks.constFirst(), 0);
-            QCOMPARE(ranks.constLast(), Orthel::trigramModelSize - 1);
+            QCOMPARE(ranks.constLast(), ranks.size() - 1);
             QCOMPARE(std::adjacent_find(ranks.cbegin(), ranks.cend()), ranks.cend());
             for (auto trigram = it->cbegin(); trigram != it->cend(); ++trigram) {
                 QCOMPARE(trigram.key(), trigram.key().toLower());
@@ -418,7 +490,7 @@ private Q_SLOTS:
         for (const char *dictionary : dictionaries) {
             const QLocale parsed(QString::fromLatin1(dictionary));
             const QString locale = QLocale::languageToCode(parsed.language()) + QLatin1Char('_') + QLocale::scriptToCode(parsed.script());
-            if (!Orthel::trigramModels().contains(locale)) {
+            if (!Orthel::hasTrigramModel(locale)) {
                 missing.append(QString::fromLatin1(dictionary) + QLatin1String(" as ") + locale);
             }
         }

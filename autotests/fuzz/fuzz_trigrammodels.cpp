@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
 // The trigram model reader on arbitrary bytes as the model file, and the ranking of
-// texts against whatever models it accepted (ranks of any value, names of any text).
+// texts against whatever models it accepted (trigrams and names of any text).
 
 #include "fuzzinput.h"
 #include "quietlog.h"
@@ -59,23 +59,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         out.close();
         setTrigramModelFile(path);
         loadTrigramModels({QStringLiteral("en_US"), QStringLiteral("de_DE")});
-        rank(trigramModels(), text);
+        // The guesser's index holds what the reader reads.
+        const TrigramModels loaded = trigramModelTable();
+        QDataStream stream(file);
+        TrigramModels read;
+        readTrigramModels(stream, read);
+        FUZZ_CHECK(loaded == read);
+        FUZZ_CHECK(hasTrigramModels() == !loaded.isEmpty());
+        rank(loaded, text);
         setTrigramModelFile(QString());
         return 0;
     }
 
     QDataStream stream(file);
-    // Both container-size encodings: the 64-bit one is read only from Qt 6.7 streams on.
-    if (flags & 1) {
-        stream.setVersion(22);
-    }
     TrigramModels models{{QStringLiteral("stale"), TrigramModel{{QStringLiteral("abc"), 0}}}};
     readTrigramModels(stream, models);
     // A damaged file leaves nothing behind, not a half-read table.
     if (stream.status() != QDataStream::Ok) {
         FUZZ_CHECK(models.isEmpty());
     }
-    trigramModels() = models;
+    setTrigramModels(models);
     rank(models, text);
     // Texts made of the models' own trigrams share something with them and reach the gap walk.
     QString known = text;
@@ -85,6 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     rank(models, known);
-    trigramModels().clear();
+    setTrigramModels({});
     return 0;
 }

@@ -64,21 +64,19 @@ def qstring(text):
     return struct.pack('>I', len(data)) + data
 
 
-def models_file(models, extended=False):
-    """A serialised QHash<QString, QHash<QString, int>>, as the model file holds it."""
-    def count(n):
-        return struct.pack('>Iq', 0xFFFFFFFE, n) if extended else struct.pack('>I', n)
-    data = count(len(models))
+def models_file(models, mark=0x4F54524D, version=1):
+    """The model file: a mark, a version, the number of languages, then each language's name
+    and its trigrams most frequent first, as UTF-8 each ended by a NUL, in a byte array."""
+    data = struct.pack('>III', mark, version, len(models))
     for language, trigrams in models.items():
-        data += qstring(language) + count(len(trigrams))
-        for trigram, rank in trigrams.items():
-            data += qstring(trigram) + struct.pack('>i', rank)
+        encoded = b''.join((t if isinstance(t, bytes) else t.encode('utf-8')) + b'\0' for t in trigrams)
+        data += qstring(language) + struct.pack('>I', len(encoded)) + encoded
     return data
 
 
 def trigram_models():
-    english = {'the': 0, 'he ': 1, ' th': 2, 'and': 3, 'nd ': 4, ' an': 5}
-    german = {'der': 0, 'er ': 1, ' de': 2, 'ie ': 3, 'die': 4, 'und': 5}
+    english = ['the', 'he ', ' th', 'and', 'nd ', ' an']
+    german = ['der', 'er ', ' de', 'ie ', 'die', 'und']
     both = models_file({'en_US': english, 'de_DE': german})
 
     def seed(name, flags, text, file):
@@ -86,12 +84,13 @@ def trigram_models():
 
     seed('two-models', 0, 'the other day and then', both)
     seed('two-models-through-file', 0x80, 'die andere Seite der Welt', both)
-    seed('extended-counts', 1, 'and the', models_file({'en_US': english}, extended=True))
-    seed('odd-ranks', 0, 'the and the', models_file({'en_US': {'the': -1, 'and': -2147483648, 'he ': 2147483647, 'nd ': 299}}))
+    seed('shared-model', 0x80, 'and the', models_file({'en_GB': english, 'en_US': english}))
+    seed('repeated-and-empty', 0, 'the and the', models_file({'en_US': ['the', b'', 'and', 'the', b'i\xcc\x87ab']}))
     seed('truncated', 0, 'the end', both[:len(both) // 2])
-    seed('huge-count', 0x80, 'the end', struct.pack('>I', 0xFFFFFFF0) + both[4:])
-    seed('null-container', 0, 'the end', struct.pack('>I', 0xFFFFFFFF))
-    seed('odd-names', 0, 'a\ud800bc', models_file({'': {'a\ud800b': 0}, 'x\x00y': {'': 1}}))
+    seed('huge-count', 0x80, 'the end', both[:8] + struct.pack('>I', 0xFFFFFFF0) + both[12:])
+    seed('other-mark', 0, 'the end', models_file({'en_US': english}, mark=0x12345678))
+    seed('other-version', 0, 'the end', models_file({'en_US': english}, version=2))
+    seed('odd-names', 0, 'a\ud800bc', models_file({'': [b'a\xed\xa0\x80b'], 'x\x00y': [b'\xff\xfe']}))
 
 
 def flags_and_text(target, seeds):

@@ -72,15 +72,9 @@ bool writeModels(const QString &path, const QMap<QString, QStringList> &rankings
         return false;
     }
     // Written in a fixed order (names sorted, trigrams by rank) so that a rerun gives the same
-    // bytes and the many identical models of one language sit side by side for compression.
+    // bytes.
     QDataStream out(&file);
-    out << quint32(rankings.size());
-    for (auto it = rankings.cbegin(); it != rankings.cend(); ++it) {
-        out << it.key() << quint32(it->size());
-        for (int rank = 0; rank < it->size(); ++rank) {
-            out << it->at(rank) << qint32(rank);
-        }
-    }
+    Orthel::writeTrigramModels(out, rankings);
     return out.status() == QDataStream::Ok && file.commit();
 }
 }
@@ -149,9 +143,13 @@ int main(int argc, char **argv)
 
     QMap<QString, QStringList> rankings;
     for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-        const QStringList ordered = Orthel::orderedTrigrams(*it);
+        QStringList ordered = Orthel::orderedTrigrams(*it);
+        // The model file ends each trigram with a NUL.
+        ordered.removeIf([](const QString &trigram) {
+            return trigram.contains(QChar(u'\0'));
+        });
         const QString name = QLocale::languageToCode(it.key().first) + QLatin1Char('_') + QLocale::scriptToCode(it.key().second);
-        if (ordered.size() < Orthel::trigramModelSize) {
+        if (ordered.size() < Orthel::minimumTrigramModelSize) {
             err() << "skipped " << name << ": only " << ordered.size() << " trigrams" << Qt::endl;
             continue;
         }
