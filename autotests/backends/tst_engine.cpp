@@ -157,6 +157,7 @@ private Q_SLOTS:
     void latin1Dictionary_data();
     void latin1Dictionary();
     void latin1SuggestionsAreDecoded();
+    void utf8DictionaryOutlivesEightBitOnes();
     void otherApostropheWhereTheDictionaryKeepsThemApart();
 
 private:
@@ -547,6 +548,24 @@ void TestEngine::latin1SuggestionsAreDecoded()
     QVERIFY(speller->suggest(QStringLiteral("facade")).contains(QStringLiteral("façade")));
     QVERIFY(speller->suggest(QStringLiteral("Grösse")).contains(QStringLiteral("Größe")));
     QVERIFY(speller->suggest(QStringLiteral("Łódź")).isEmpty());
+}
+
+// Dictionaries come and go beside one another (the language guesser keeps a few loaded):
+// an 8-bit dictionary released must not change what a UTF-8 dictionary still loaded
+// answers. Hunspell 1.7 frees its case mappings under en_US after two such releases.
+void TestEngine::utf8DictionaryOutlivesEightBitOnes()
+{
+    if (!readsAffixFiles) {
+        QSKIP("The engine does not read .aff/.dic files");
+    }
+    const auto english = newSpeller(QStringLiteral("en_US"));
+    QVERIFY(english);
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(newSpeller(QStringLiteral("qaa-latin1")));
+    }
+    for (const QString &word : {QStringLiteral("Clear"), QStringLiteral("Failed"), QStringLiteral("SYSTEM")}) {
+        QVERIFY2(english->isCorrect(word), qPrintable(word));
+    }
 }
 
 // qaa-apostrophe writes "can’t" with U+2019 and has no conversion of the apostrophes, so a

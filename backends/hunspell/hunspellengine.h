@@ -27,6 +27,8 @@ private:
     HunspellEngine(std::unique_ptr<Hunspell> engine, WordEncoder encoder, const QString &description);
 
     std::unique_ptr<Hunspell> m_engine;
+    // Whether the dictionary is in UTF-8; see the destructor.
+    bool m_utf8;
 };
 }
 
