@@ -12,7 +12,10 @@
 #                  the engine floor (enginefloor: one engine, the words, the misspelled
 #                  ones printed) for Hunspell and Nuspell, `aspell list`, `hunspell -l`;
 #                  one line per target, then "met" or "not met" for each.
-#   memory:        the peak of orthel-check on an input of 50 MB or more.
+#   memory:        the peak of orthel-check on an input of 50 MB or more, and of --guess
+#                  on a line of 52 MB against a short line;
+#   -j 4:          100 files four at a time against one at a time, wall clock and CPU
+#                  time, with the cores that were free.
 # Usage: bench-checker.sh [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -77,23 +80,42 @@ words=$(sed -n 's/.* code units, \([0-9]*\) words.*/\1/p' "$config/bench.log")
 
 # Best wall seconds and largest peak resident memory in kB of three runs of one command,
 # its output discarded (exit status 1 means misspellings); "timeout" when a run takes
-# longer than $limit seconds.
+# longer than $limit seconds. The CPU seconds of the best run (user and system, with the
+# processes it started) go to $config/cpu.
 limit=300
 measure() {
-    local rounds=${rounds:-3} best="" peak=0 seconds kb status
+    local rounds=${rounds:-3} best="" peak=0 cpu=0 seconds kb user system status
     for ((round = 0; round < rounds; ++round)); do
         status=0
-        /usr/bin/time -f '%e %M' -o "$config/time" timeout "$limit" "$@" >/dev/null 2>>"$config/stderr" || status=$?
+        /usr/bin/time -f '%e %M %U %S' -o "$config/time" timeout "$limit" "$@" >/dev/null 2>>"$config/stderr" || status=$?
         if [ "$status" -eq 124 ]; then
             echo "timeout 0"
             return
         fi
         [ "$status" -le 1 ] || { echo "bench-checker: $* failed ($status), see $config/stderr" >&2; echo "failed 0"; return; }
-        read -r seconds kb < <(tail -n 1 "$config/time")
-        if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$seconds; fi
+        read -r seconds kb user system < <(tail -n 1 "$config/time")
+        if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then
+            best=$seconds
+            cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')
+        fi
         [ "$kb" -gt "$peak" ] && peak=$kb
     done
+    echo "$cpu" >"$config/cpu"
     echo "$best $peak"
+}
+
+# The cores no process used during one second, from the idle time the kernel counts.
+free_cores() {
+    local before after
+    before=$(head -n 1 /proc/stat)
+    sleep 1
+    after=$(head -n 1 /proc/stat)
+    awk -v b="$before" -v a="$after" -v cores="$(nproc)" 'BEGIN {
+        n = split(b, x, " "); split(a, y, " ")
+        for (i = 2; i <= 9 && i <= n; ++i) { total += y[i] - x[i] }
+        idle = (y[5] - x[5]) + (y[6] - x[6])
+        printf "%.1f", (total > 0 ? cores * idle / total : 0)
+    }'
 }
 
 check="$build/bin/orthel-check"
@@ -155,19 +177,39 @@ read -r large_s large_kb < <(measure "$build/bin/orthel-check" --language en_US 
 awk -v s="$(stat -c %s "$large")" -v t="$large_s" -v m="$large_kb" 'BEGIN {
     printf "orthel-check on %.0f MB: %.2f s, peak memory %.0f MB\n", s / 1048576, t, m / 1024 }'
 
+# --guess judges a line by its start: a line of 52 MB costs no more memory than a short one.
+huge_line="$config/huge-line.txt"
+awk 'BEGIN { for (i = 0; i < (50 * 1048576) / 21; ++i) printf "the cat sat on a mat "; printf "\nDas Haus ist alt und gross.\n" }' >"$huge_line"
+printf 'the cat sat on a mat \nDas Haus ist alt und gross.\n' >"$config/short-line.txt"
+read -r _ short_kb < <(measure "$check" --guess "$config/short-line.txt")
+read -r _ huge_kb < <(measure "$check" --guess "$huge_line")
+rm -f "$huge_line"
+awk -v a="$huge_kb" -v b="$short_kb" -v r="$results" 'BEGIN {
+    printf "--guess on a line of 52 MB: peak %.0f MiB; on a short line: %.0f MiB; ratio %.2f (target at most 1.25)\n", a / 1024, b / 1024, a / b
+    printf "--guess, memory of a 52 MB line: %s\n", (a / b <= 1.25 ? "met" : "not met") >> r
+}'
+
 # -j: the large text in 100 files, four at a time against one at a time, same report.
+# Each worker loads the dictionary for itself, as one process does, so four workers take
+# up to four times the loading. The CPU time (user and system, workers included) shows
+# the work that running in parallel adds: with 4 free cores the speed-up can reach
+# 4 x (CPU time of -j 1) / (CPU time of -j 4).
 parts="$config/parts"
 mkdir -p "$parts"
 split -n l/100 -d -a 3 "$large" "$parts/part"
 "$check" -j 1 -l en_US "$parts"/part* >"$config/j1.txt" || true
 "$check" -j 4 -l en_US "$parts"/part* >"$config/j4.txt" || true
+free=$(free_cores)
 read -r one _ < <(measure "$check" -j 1 -l en_US "$parts"/part*)
+one_cpu=$(cat "$config/cpu")
 read -r four kb < <(measure "$check" -j 4 -l en_US "$parts"/part*)
-awk -v a="$four" -v b="$one" -v r="$results" -v same="$(cmp -s "$config/j1.txt" "$config/j4.txt" && echo 1 || echo 0)" \
-    -v load="$(cut -d' ' -f1 /proc/loadavg)" -v cores="$(nproc)" 'BEGIN {
-    printf "-j 4 over 100 files: %.3f s; -j 1: %.3f s; speed-up %.2f (target at least 3 with 4 free cores; load %s on %d cores); report %s\n",
-        a, b, b / a, load, cores, same ? "identical" : "DIFFERENT"
-    printf "-j 4 vs -j 1: %s\n", ((b / a >= 3 && same) ? "met" : "not met") >> r
+four_cpu=$(cat "$config/cpu")
+awk -v a="$four" -v b="$one" -v ac="$four_cpu" -v bc="$one_cpu" -v r="$results" -v same="$(cmp -s "$config/j1.txt" "$config/j4.txt" && echo 1 || echo 0)" \
+    -v free="$free" -v cores="$(nproc)" 'BEGIN {
+    printf "-j 4 over 100 files: %.3f s, CPU %.3f s; -j 1: %.3f s, CPU %.3f s; speed-up %.2f (target at least 3 with 4 free cores; %.1f of %d cores free before the run); report %s\n",
+        a, ac, b, bc, b / a, free, cores, same ? "identical" : "DIFFERENT"
+    printf "-j 4 vs -j 1 by CPU time: CPU ratio %.2f, so at most %.2f times as fast on 4 free cores\n", ac / bc, 4 * bc / ac
+    printf "-j 4 vs -j 1: %s%s\n", ((b / a >= 3 && same) ? "met" : "not met"), (free < 4 ? sprintf(" (only %.1f cores were free)", free) : "") >> r
 }'
 echo "targets:"
 cat "$results"

@@ -386,7 +386,9 @@ bool reportSlowWords(QTextStream &out, const QStringList &words)
     PaintCounter counter;
     edit.viewport()->installEventFilter(&counter);
     showEditor(edit);
+    // All the words first, so that each is checked with the engine free, then their menus.
     bool allMet = true;
+    QList<int> misspelledAt;
     for (const QString &word : words) {
         const int start = edit.textCursor().position();
         TurnProbe probe;
@@ -401,17 +403,23 @@ bool reportSlowWords(QTextStream &out, const QStringList &words)
         QTest::qWait(1000);
         const double typingTurnMs = probe.stopMs();
         const bool misspelled = underlinedAt(edit.document()->findBlock(start), start);
-        out << word.size() << " letters (" << (misspelled ? "underlined" : "not underlined") << "): longest key to repaint " << ms(longestKeyMs)
-            << ", longest turn while typing and leaving it " << ms(typingTurnMs);
-        bool met = std::max(longestKeyMs, typingTurnMs) <= 200;
         if (misspelled) {
-            const MenuFigures menu = contextMenuMs(edit, start + 1);
-            out << "; context menu shown after " << ms(menu.shownMs) << ", filled in after " << ms(menu.filledInMs) << ", longest turn while open "
-                << ms(menu.longestTurnMs);
-            met = met && menu.shownMs <= 200 && menu.longestTurnMs <= 200;
+            misspelledAt.append(start);
         }
-        out << ": " << verdict(met) << Qt::endl;
+        const bool met = std::max(longestKeyMs, typingTurnMs) <= 200;
+        out << "typing " << word.size() << " letters (" << (misspelled ? "underlined" : "not underlined") << "): longest key to repaint " << ms(longestKeyMs)
+            << ", longest turn while typing and leaving it " << ms(typingTurnMs) << ": " << verdict(met) << Qt::endl;
         allMet = allMet && met;
+    }
+    for (const int start : std::as_const(misspelledAt)) {
+        const MenuFigures menu = contextMenuMs(edit, start + 1);
+        const bool met = menu.shownMs <= 200 && menu.longestTurnMs <= 200;
+        out << "context menu of the misspelled word of " << (edit.document()->findBlock(start).text().indexOf(QLatin1Char(' '), start) - start)
+            << " letters: shown after " << ms(menu.shownMs) << ", filled in after " << ms(menu.filledInMs) << ", longest turn while open "
+            << ms(menu.longestTurnMs) << ": " << verdict(met) << Qt::endl;
+        allMet = allMet && met;
+        // The engine may still be at the word it gave up: the next menu waits for it.
+        QTest::qWait(4000);
     }
     return allMet;
 }

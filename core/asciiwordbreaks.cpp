@@ -4,6 +4,8 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 namespace Orthel
 {
 namespace
@@ -56,7 +58,7 @@ struct AsciiClassTable
 };
 }
 
-std::optional<TextSpans> asciiWordBreaks(const QString &text)
+bool appendAsciiWordBreaks(QStringView text, int offset, TextSpans &spans)
 {
     const qsizetype n = text.size();
     static const AsciiClassTable table;
@@ -64,7 +66,7 @@ std::optional<TextSpans> asciiWordBreaks(const QString &text)
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text.at(i).unicode();
         if (c >= 0x80) {
-            return std::nullopt;
+            return false;
         }
         classes[i] = table.classes[c];
     }
@@ -123,17 +125,36 @@ std::optional<TextSpans> asciiWordBreaks(const QString &text)
         return true;
     };
 
-    TextSpans spans;
-    qsizetype start = -1;
-    for (qsizetype i = 0; i <= n; ++i) {
-        if (i > 0 && i < n && !breaksBefore(i)) {
+    const auto isAlphanumeric = [](AsciiClass c) {
+        return c == AsciiClass::Letter || c == AsciiClass::Digit;
+    };
+
+    // A word is the stretch from a boundary before a letter or a digit to the next
+    // boundary; boundaries elsewhere do not matter. Collected where appending is cheap.
+    QVarLengthArray<TextSpan, 1024> words;
+    qsizetype i = 0;
+    while (i < n) {
+        if (!isAlphanumeric(classes[i]) || (i > 0 && !breaksBefore(i))) {
+            ++i;
             continue;
         }
-        if (start >= 0) {
-            spans.append({int(start), int(i - start)});
+        const qsizetype start = i++;
+        for (;;) {
+            if (isAlphanumeric(classes[i - 1])) {
+                while (i < n && isAlphanumeric(classes[i])) {
+                    ++i;
+                }
+            }
+            if (i >= n || breaksBefore(i)) {
+                break;
+            }
+            ++i;
         }
-        start = (i < n && (classes[i] == AsciiClass::Letter || classes[i] == AsciiClass::Digit)) ? i : -1;
+        words.append({offset + int(start), int(i - start)});
     }
-    return spans;
+    const qsizetype before = spans.size();
+    spans.resize(before + words.size());
+    std::copy(words.cbegin(), words.cend(), spans.begin() + before);
+    return true;
 }
 }

@@ -5,22 +5,21 @@
 
 #include "textbreaks.h"
 
-#include <QString>
-
-#include <optional>
+#include <QStringView>
 
 // Word breaks of plain ASCII text. Internal to OrthelCore.
 
 namespace Orthel
 {
 /**
- * The words of @p text by the Unicode word-boundary rules (UAX #29) as they apply to ASCII
- * text, which has no extending, format or non-Latin characters: the same spans that
- * TextBreaks::wordBreaks() takes from QTextBoundaryFinder, without its per-character
- * property lookups. Most text that is checked is plain ASCII, and splitting it into words
- * was the larger part of checking it. Nothing when @p text holds any other character.
+ * Appends to @p spans the words of @p text, moved by @p offset, by the Unicode
+ * word-boundary rules (UAX #29) as they apply to ASCII text, which has no extending,
+ * format or non-Latin characters: the same spans that TextBreaks::wordBreaks() takes from
+ * QTextBoundaryFinder, without its per-character property lookups. Most text that is
+ * checked is plain ASCII, and splitting it into words was the larger part of checking it.
+ * Appends nothing and returns false when @p text holds any other character.
  */
-std::optional<TextSpans> asciiWordBreaks(const QString &text);
+bool appendAsciiWordBreaks(QStringView text, int offset, TextSpans &spans);
 }
 
 #endif

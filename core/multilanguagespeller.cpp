@@ -113,6 +113,22 @@ struct PendingSuggestions
     {
     }
 
+    // Takes the answer of the language at @p index; delivers once every language has
+    // answered, or once the languages before the first one still looking fill the list,
+    // which the others could then not change.
+    void answer(qsizetype index, const QStringList &suggestions)
+    {
+        answers[index] = suggestions;
+        --waiting;
+        SuggestionMerger merger(max);
+        for (qsizetype i = 0; i < languages.size() && answers.at(i); ++i) {
+            merger.add(*answers.at(i), languages.at(i));
+        }
+        if (waiting == 0 || merger.isFull()) {
+            deliver();
+        }
+    }
+
     // Merges the answers that have come, once.
     void deliver()
     {
@@ -326,10 +342,7 @@ void MultiLanguageSpeller::suggestLater(const QString &word, int max, const QObj
     qsizetype index = 0;
     d->visitInOrder([&](const Speller &speller) {
         speller.suggestLater(word, context, [lookup, index](const QStringList &suggestions) {
-            lookup->answers[index] = suggestions;
-            if (--lookup->waiting == 0) {
-                lookup->deliver();
-            }
+            lookup->answer(index, suggestions);
         });
         ++index;
         return false;

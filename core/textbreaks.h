@@ -52,9 +52,10 @@ using TextSpans = QList<TextSpan>;
  * Sentences cover the text without gaps; the white space after a sentence's final
  * punctuation belongs to that sentence (_One. Two._ gives {0, 5} and {5, 4}).
  *
- * Nothing is kept between calls. Every call runs one boundary finder over the text,
- * except the word breaks of a text of ASCII characters only, which are found in one
- * pass without it, with the same result.
+ * Nothing is kept between calls. Sentences come from one boundary finder over the text.
+ * Words of plain ASCII are found in one pass without it, and only the stretches around
+ * other characters go to a boundary finder, with the same result as one finder over the
+ * whole text.
  * All positions count UTF-16 code units, so a character outside the Basic
  * Multilingual Plane counts as 2. Odd text (lone surrogates, control characters)
  * is segmented like any other; an empty text gives an empty list.

@@ -10,7 +10,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -456,6 +456,19 @@ private:
     std::vector<std::pair<QString, Posting>> m_unpackedEntries;
 };
 
+// trigramCost() of the ranks a full model holds, computed once.
+const std::vector<int> &costOfRank()
+{
+    static const std::vector<int> costs = [] {
+        std::vector<int> table(trigramModelSize);
+        for (int rank = 0; rank < trigramModelSize; ++rank) {
+            table[size_t(rank)] = qRound(1000 * std::log1p(double(rank)));
+        }
+        return table;
+    }();
+    return costs;
+}
+
 // The distance of @p ordered to each model of @p index that @p wanted marks, or -1 for the
 // others. A model takes part until it has found trigramModelSize of the text's trigrams.
 std::vector<int> distances(const RankedTrigrams &ordered, const TrigramIndex &index, const std::vector<bool> &wanted)
@@ -468,14 +481,14 @@ std::vector<int> distances(const RankedTrigrams &ordered, const TrigramIndex &in
         qsizetype stoppedAt = -1;
     };
     std::vector<Tally> tallies(size_t(index.modelCount()));
+    const std::vector<int> &costs = costOfRank();
     for (qsizetype position = 0; position < ordered.keys.size(); ++position) {
         for (const TrigramIndex::Posting &posting : index.postingsOf(ordered, ordered.keys.at(position))) {
             Tally &tally = tallies[size_t(posting.model)];
             if (!wanted[size_t(posting.model)] || tally.stoppedAt >= 0) {
                 continue;
             }
-            // A damaged model may hold any rank; in int, index - INT_MIN would overflow.
-            tally.distance += std::abs(qint64(tally.found) - posting.rank);
+            tally.distance += posting.rank >= 0 && posting.rank < trigramModelSize ? costs[size_t(posting.rank)] : trigramCost(posting.rank);
             if (++tally.found == trigramModelSize) {
                 tally.stoppedAt = position + 1;
             }
@@ -501,6 +514,17 @@ TrigramIndex &trigramIndex()
     static TrigramIndex index;
     return index;
 }
+}
+
+int trigramCost(int rank)
+{
+    if (rank < 0) {
+        return missingTrigramCost;
+    }
+    if (rank < trigramModelSize) {
+        return costOfRank()[size_t(rank)];
+    }
+    return int(std::min<double>(std::round(1000 * std::log1p(double(rank))), missingTrigramCost));
 }
 
 bool hasTrigramModels()
@@ -615,7 +639,7 @@ int trigramDistance(const QStringList &ordered, const TrigramModel &model)
 
 QList<TrigramScore> scoreByTrigrams(const QString &text, const QStringList &languages)
 {
-    const RankedTrigrams ordered = rankTrigrams(text);
+    const RankedTrigrams ordered = rankTrigrams(QLatin1Char(' ') + text + QLatin1Char(' '));
     const TrigramIndex &index = trigramIndex();
 
     struct Scored

@@ -27,8 +27,18 @@ using TrigramModels = QHash<QString, TrigramModel>;
 constexpr int trigramModelSize = 3000;
 /// Fewest trigrams a shipped model ranks: languages with little text have smaller models.
 constexpr int minimumTrigramModelSize = 300;
-/// The cost of a trigram a model lacks: as far off as a trigram can be.
-constexpr int missingTrigramCost = trigramModelSize;
+/**
+ * The cost of a trigram a model lacks, in the units of trigramCost(): 1000 × (ln(1 +
+ * trigramModelSize) + 2.5), as if it were a dozen times rarer than the model's last trigram.
+ */
+constexpr int missingTrigramCost = 10507;
+
+/**
+ * The cost of a trigram of rank @p rank in a model: 1000 × ln(1 + rank), rounded, which
+ * estimates how improbable the trigram is in the language (frequencies fall as one over the
+ * rank). Negative ranks count as absent; no trigram costs more than missingTrigramCost.
+ */
+int trigramCost(int rank);
 
 /// Whether the process-wide models are there; none until loadTrigramModels() reads the file.
 bool hasTrigramModels();
@@ -83,7 +93,11 @@ void setTrigramModelFile(const QString &path);
  */
 QStringList orderedTrigrams(const QString &text);
 
-/// How far the ranking @p ordered is from @p model; smaller is closer, 0 for an empty ranking.
+/**
+ * How far the ranking @p ordered is from @p model: the sum of the trigramCost() of its trigrams
+ * in the model, until the model has found trigramModelSize of them; smaller is closer, 0 for
+ * an empty ranking. The sum saturates at INT_MAX.
+ */
 int trigramDistance(const QStringList &ordered, const TrigramModel &model);
 
 /// A language and the trigram distance of a text to its model.
@@ -94,7 +108,9 @@ struct TrigramScore
 };
 
 /**
- * The distance of @p text to the model of each of @p languages that has one, closest first;
+ * The distance of @p text, with a space before and after it (so that its first and last
+ * letters form the trigrams of a word's start and end), to the model of each of @p languages
+ * that has one, closest first;
  * among equal distances the language that comes later in @p languages comes first. Empty
  * when no model shares a trigram with the text.
  */

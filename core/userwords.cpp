@@ -234,6 +234,10 @@ bool UserWords::contains(const QString &word) const
 {
     QMutexLocker locker(&m_mutex);
     followFiles();
+    // Most users have no words of their own; then the case forms need not be built.
+    if (m_personal.size() == 0 && m_session.isEmpty()) {
+        return false;
+    }
     return containsExactly(word) || matchesCaseForm(word, false);
 }
 

@@ -169,7 +169,8 @@ bool WordSet::containsUtf8(QByteArrayView word) const
 
 bool WordSet::contains(QStringView word) const
 {
-    return containsUtf8(word.toUtf8());
+    // Most sets a rejected word is looked up in are empty: no conversion for them.
+    return !m_slots.empty() && containsUtf8(word.toUtf8());
 }
 
 QStringList WordSet::wordsFoldingTo(const QString &folded) const

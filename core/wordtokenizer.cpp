@@ -80,7 +80,7 @@ Token WordTokenizer::next()
         d->withinAddress = false;
     }
     const QStringView after = QStringView(d->buffer).mid(token.position + token.length());
-    if (after.startsWith(u'@') || after.startsWith(u"://")) {
+    if (!after.isEmpty() && (after.front() == u'@' || (after.front() == u':' && after.startsWith(u"://")))) {
         d->withinAddress = true;
     }
     return token;

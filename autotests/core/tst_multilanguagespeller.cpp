@@ -147,6 +147,15 @@ private Q_SLOTS:
         QVERIFY(!answeredAtNextTurn);
         QCOMPARE(*later, (QList<LabelledSuggestion>{{QStringLiteral("treffen"), QStringLiteral("de_DE")}}));
         QVERIFY(Orthel::Speller(QStringLiteral("en_US")).isTooSlow(QStringLiteral("treffn")));
+
+        // German first: its answer alone fills a list of one, whatever English says.
+        speller.setPrimaryLanguage(QStringLiteral("de_DE"));
+        later.reset();
+        speller.suggestLater(QStringLiteral("treffm"), 1, &context, [&later](const QList<LabelledSuggestion> &suggestions) {
+            later = suggestions;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(later, 5000);
+        QCOMPARE(*later, (QList<LabelledSuggestion>{{QStringLiteral("treffen"), QStringLiteral("de_DE")}}));
     }
 
     void suggestLater_nothingOnceTheContextIsGone()

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void memberForms_data();
     void memberForms();
     void asciiText_sameWordsAsTheBoundaryFinder();
+    void mixedText_sameWordsAsTheBoundaryFinder();
     void oddInput_data();
     void oddInput();
 };
@@ -206,6 +207,67 @@ void TextBreaksTest::asciiText_sameWordsAsTheBoundaryFinder()
         QCOMPARE(shown + format(TextBreaks::wordBreaks(text)), shown + format(finderWords(text)));
     }
     const QString prose = QStringLiteral("It's 3.14, isn't it? e.g. U.S.A. foo_bar 1,000,000 a:b \"quoted\" end.\r\nNext  line");
+    QCOMPARE(format(TextBreaks::wordBreaks(prose)), format(finderWords(prose)));
+}
+
+// ASCII text with other characters here and there goes to the boundary finder only around
+// them; the words must be those of one finder over the whole text, however the
+// characters that extend, join or end words meet the places where the text is cut.
+void TextBreaksTest::mixedText_sameWordsAsTheBoundaryFinder()
+{
+    const QStringList pieces = {
+        QStringLiteral("a"),
+        QStringLiteral("Zq"),
+        QStringLiteral("09"),
+        QStringLiteral(" "),
+        QStringLiteral("  "),
+        QStringLiteral("\t"),
+        QStringLiteral("\n"),
+        QStringLiteral("\r\n"),
+        QStringLiteral("."),
+        QStringLiteral("'"),
+        QStringLiteral(","),
+        QStringLiteral(":"),
+        QStringLiteral("_"),
+        QStringLiteral("-"),
+        QStringLiteral("\""),
+        QStringLiteral("\u00e9"),
+        QStringLiteral("\u00a0"),
+        QStringLiteral("\u2010"),
+        QStringLiteral("\u2019"),
+        QStringLiteral("\u201c"),
+        QStringLiteral("\u0301"),
+        QStringLiteral("\u200d"),
+        QStringLiteral("\u00ad"),
+        QStringLiteral("\u4e2d"),
+        QStringLiteral("\u30ab\u30bf"),
+        QStringLiteral("\u0e01\u0e32\u0e23"),
+        QStringLiteral("\u0e81\u0eb2"),
+        QStringLiteral("\u1780\u17b6"),
+        QStringLiteral("\u1019\u103c"),
+        QStringLiteral("\u05d0\u05f4"),
+        QStringLiteral("\u0434\u0430"),
+        QStringLiteral("\U0001F600"),
+        QStringLiteral("\U0001F1E9\U0001F1EA"),
+        QStringLiteral("\U0001F1EB"),
+        QStringLiteral("\u2028"),
+        QStringLiteral("\u3000"),
+        QStringLiteral("\uff0e"),
+    };
+    QRandomGenerator random(20261225);
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        const int length = int(random.bounded(40));
+        for (int i = 0; i < length; ++i) {
+            // Mostly ASCII, as in the texts this path is for, so that long ASCII stretches occur.
+            const qsizetype limit = random.bounded(4) == 0 ? pieces.size() : 15;
+            text.append(pieces.at(random.bounded(limit)));
+        }
+        const QString shown = QString::fromLatin1(text.toUtf8().toPercentEncoding()) + QStringLiteral(": ");
+        QCOMPARE(shown + format(TextBreaks::wordBreaks(text)), shown + format(finderWords(text)));
+    }
+    const QString prose = QStringLiteral("The \u201cquoted\u201d caf\u00e9\u2019s co\u2010operation, ") + QString(100, u'x')
+        + QStringLiteral(" na\u0131ve \u0434\u0430 \u4e2d\u6587 end.\r\n\u00a0Next");
     QCOMPARE(format(TextBreaks::wordBreaks(prose)), format(finderWords(prose)));
 }
 

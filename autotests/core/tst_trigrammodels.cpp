@@ -25,12 +25,23 @@ const QStringList fiveTrigrams{QStringLiteral("abc"), QStringLiteral("bcd"), QSt
 // "İab" lowered: U+0130 becomes two code units, so its trigram has four.
 const QString dottedTrigram = QStringLiteral("i\u0307ab");
 
-// A model whose distance to fiveTrigramText is 5 × rank.
-TrigramModel modelAtDistance(int distance)
+// The five trigrams of fiveTrigramText ranked from @p first on.
+TrigramModel modelFrom(int first)
 {
     TrigramModel model;
     for (int i = 0; i < fiveTrigrams.size(); ++i) {
-        model.insert(fiveTrigrams.at(i), i + distance / 5);
+        model.insert(fiveTrigrams.at(i), first + i);
+    }
+    return model;
+}
+
+// A model that ranks all seven trigrams the scoring forms from fiveTrigramText (with the
+// word start " ab" and end "fg ") at @p rank: its distance is 7 × trigramCost(rank).
+TrigramModel modelAtRank(int rank)
+{
+    TrigramModel model;
+    for (const QString &trigram : fiveTrigrams + QStringList{QStringLiteral(" ab"), QStringLiteral("fg ")}) {
+        model.insert(trigram, rank);
     }
     return model;
 }
@@ -178,22 +189,46 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("ordered");
         QTest::addColumn<int>("expected");
         const int missing = Orthel::missingTrigramCost;
+        const auto cost = Orthel::trigramCost;
         QTest::newRow("empty ranking") << QStringList() << 0;
-        QTest::newRow("same order") << fiveTrigrams.mid(0, 2) << 200 + 200;
-        QTest::newRow("unknown trigram costs the most and keeps the index") << QStringList{QStringLiteral("zzz"), fiveTrigrams.at(0)} << missing + 200;
+        QTest::newRow("by the model's ranks") << fiveTrigrams.mid(0, 2) << cost(200) + cost(201);
+        QTest::newRow("the text's own order does not count") << QStringList{fiveTrigrams.at(1), fiveTrigrams.at(0)} << cost(201) + cost(200);
+        QTest::newRow("unknown trigram costs the most") << QStringList{QStringLiteral("zzz"), fiveTrigrams.at(0)} << missing + cost(200);
         QTest::newRow("rank -1 is absent") << QStringList{QStringLiteral("neg")} << missing;
-        QTest::newRow("out of order") << QStringList{fiveTrigrams.at(1), fiveTrigrams.at(0)} << 199 + 201;
-        QTest::newRow("trigram of four code units") << QStringList{dottedTrigram, fiveTrigrams.at(0)} << 7 + 199;
+        QTest::newRow("trigram of four code units") << QStringList{dottedTrigram, fiveTrigrams.at(0)} << cost(7) + cost(200);
     }
 
     void trigramDistance()
     {
         QFETCH(QStringList, ordered);
         QFETCH(int, expected);
-        TrigramModel model = modelAtDistance(1000);
+        TrigramModel model = modelFrom(200);
         model.insert(QStringLiteral("neg"), -1);
         model.insert(dottedTrigram, 7);
         QCOMPARE(Orthel::trigramDistance(ordered, model), expected);
+    }
+
+    void trigramCost_data()
+    {
+        QTest::addColumn<int>("rank");
+        QTest::addColumn<int>("cost");
+        const int missing = Orthel::missingTrigramCost;
+        QTest::newRow("first") << 0 << 0;
+        QTest::newRow("second") << 1 << 693;
+        QTest::newRow("100th") << 99 << 4605;
+        QTest::newRow("last of a full model") << Orthel::trigramModelSize - 1 << 8006;
+        QTest::newRow("beyond a full model") << Orthel::trigramModelSize << 8007;
+        QTest::newRow("far beyond, capped") << std::numeric_limits<int>::max() << missing;
+        QTest::newRow("-1 is absent") << -1 << missing;
+        QTest::newRow("-2 is absent too") << -2 << missing;
+        QTest::newRow("most negative") << std::numeric_limits<int>::min() << missing;
+    }
+
+    void trigramCost()
+    {
+        QFETCH(int, rank);
+        QFETCH(int, cost);
+        QCOMPARE(Orthel::trigramCost(rank), cost);
     }
 
     void trigramDistance_stopsAfterAFullModelFound()
@@ -203,30 +238,34 @@ private Q_SLOTS:
         for (int rank = 0; rank < Orthel::trigramModelSize; ++rank) {
             ordered.append(QString(QChar(0x4e00 + rank)) + QStringLiteral("zz"));
         }
+        int expected = Orthel::missingTrigramCost;
+        for (int rank = 0; rank < Orthel::trigramModelSize; ++rank) {
+            expected += Orthel::trigramCost(rank);
+        }
         ordered.insert(10, QStringLiteral("xxx"));
         ordered.append(QStringLiteral("yyy"));
-        QCOMPARE(Orthel::trigramDistance(ordered, model), Orthel::missingTrigramCost);
+        QCOMPARE(Orthel::trigramDistance(ordered, model), expected);
     }
 
     void trigramDistance_longTextSaturates()
     {
         const QStringList ordered(std::numeric_limits<int>::max() / Orthel::missingTrigramCost + 1, QStringLiteral("zzz"));
-        QCOMPARE(Orthel::trigramDistance(ordered, modelAtDistance(1000)), std::numeric_limits<int>::max());
+        QCOMPARE(Orthel::trigramDistance(ordered, modelFrom(200)), std::numeric_limits<int>::max());
     }
 
     void rankByTrigrams_data()
     {
-        QTest::addColumn<QList<int>>("distances");
+        QTest::addColumn<QList<int>>("ranks");
         QTest::addColumn<int>("maxResults");
         QTest::addColumn<double>("gapLimit");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("third gap too wide") << QList<int>{1000, 1050, 1200} << 5 << 0.1 << QStringList{QStringLiteral("L0"), QStringLiteral("L1")};
-        QTest::newRow("second gap too wide") << QList<int>{1000, 1200} << 5 << 0.1 << QStringList{QStringLiteral("L0")};
+        QTest::newRow("third gap too wide") << QList<int>{1000, 1100, 3000} << 5 << 0.1 << QStringList{QStringLiteral("L0"), QStringLiteral("L1")};
+        QTest::newRow("second gap too wide") << QList<int>{100, 1000} << 5 << 0.1 << QStringList{QStringLiteral("L0")};
         QTest::newRow("close second") << QList<int>{1000, 1010} << 5 << 0.1 << QStringList{QStringLiteral("L0"), QStringLiteral("L1")};
         QTest::newRow("one result at most") << QList<int>{1000, 1010} << 1 << 0.1 << QStringList{QStringLiteral("L0")};
         QTest::newRow("two results at most") << QList<int>{1000, 1000, 1000} << 2 << 0.1 << QStringList{QStringLiteral("L2"), QStringLiteral("L1")};
         QTest::newRow("single language") << QList<int>{1000} << 5 << 0.1 << QStringList{QStringLiteral("L0")};
-        QTest::newRow("best found anywhere in the list") << QList<int>{1200, 1000} << 5 << 0.1 << QStringList{QStringLiteral("L1")};
+        QTest::newRow("best found anywhere in the list") << QList<int>{3000, 1000} << 5 << 0.1 << QStringList{QStringLiteral("L1")};
         QTest::newRow("equal distances in reverse order") << QList<int>{1000, 1000} << 5 << 0.1 << QStringList{QStringLiteral("L1"), QStringLiteral("L0")};
         QTest::newRow("no result limit") << QList<int>{1000} << 0 << 0.1 << QStringList();
         QTest::newRow("no gap limit") << QList<int>{1000, 1200} << 5 << 0.0 << QStringList();
@@ -236,15 +275,15 @@ private Q_SLOTS:
 
     void rankByTrigrams()
     {
-        QFETCH(QList<int>, distances);
+        QFETCH(QList<int>, ranks);
         QFETCH(int, maxResults);
         QFETCH(double, gapLimit);
         QFETCH(QStringList, expected);
         TrigramModels models;
         QStringList languages;
-        for (int i = 0; i < distances.size(); ++i) {
+        for (int i = 0; i < ranks.size(); ++i) {
             languages.append(QStringLiteral("L%1").arg(i));
-            models.insert(languages.constLast(), modelAtDistance(distances.at(i)));
+            models.insert(languages.constLast(), modelAtRank(ranks.at(i)));
         }
         Orthel::setTrigramModels(models);
         languages.append(QStringLiteral("without model"));
@@ -254,14 +293,15 @@ private Q_SLOTS:
     void rankByTrigrams_noSharedTrigram_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("too short for a trigram") << QStringLiteral("ab");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("one letter: its trigram of a whole word") << QStringLiteral("a");
         QTest::newRow("no trigram in a model") << QStringLiteral("xyz");
     }
 
     void rankByTrigrams_noSharedTrigram()
     {
         QFETCH(QString, text);
-        Orthel::setTrigramModels({{QStringLiteral("L0"), modelAtDistance(0)}});
+        Orthel::setTrigramModels({{QStringLiteral("L0"), modelAtRank(0)}});
         QTest::ignoreMessage(QtDebugMsg, QStringLiteral("No scores for \"%1\"").arg(text).toUtf8());
         QCOMPARE(Orthel::rankByTrigrams(text, {QStringLiteral("L0")}, 5, 0.1), QStringList());
     }
@@ -320,25 +360,35 @@ private Q_SLOTS:
         for (int i = 0; i < fiveTrigrams.size(); ++i) {
             ranked.insert(fiveTrigrams.at(i), i);
         }
-        TrigramModel reversed;
-        for (int i = 0; i < fiveTrigrams.size(); ++i) {
-            reversed.insert(fiveTrigrams.at(i), int(fiveTrigrams.size()) - 1 - i);
+        // The file keeps ranks as places: five other trigrams come first in the English model.
+        TrigramModel later = modelFrom(5);
+        for (int rank = 0; rank < 5; ++rank) {
+            later.insert(QStringLiteral("zz%1").arg(rank), rank);
         }
-        const TrigramModels models{{QStringLiteral("de_DE"), ranked}, {QStringLiteral("de_AT"), ranked}, {QStringLiteral("en_US"), reversed}};
+        const TrigramModels models{{QStringLiteral("de_DE"), ranked}, {QStringLiteral("de_AT"), ranked}, {QStringLiteral("en_US"), later}};
         Orthel::setTrigramModelFile(writeFile(m_dir, QStringLiteral("shared.map"), serialised(models)));
         Orthel::loadTrigramModels({});
         const QList<Orthel::TrigramScore> scores
             = Orthel::scoreByTrigrams(fiveTrigramText, {QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("de_AT")});
         QCOMPARE(scores.size(), 3);
         QCOMPARE(scores.at(0).language, QStringLiteral("de_AT"));
-        QCOMPARE(scores.at(0).distance, 0);
+        // The trigrams of the word's start and end, " ab" and "fg ", are in no model.
+        const auto distanceFrom = [](int first) {
+            int distance = 2 * Orthel::missingTrigramCost;
+            for (int rank = first; rank < first + 5; ++rank) {
+                distance += Orthel::trigramCost(rank);
+            }
+            return distance;
+        };
+        QCOMPARE(scores.at(0).distance, distanceFrom(0));
         QCOMPARE(scores.at(1).language, QStringLiteral("de_DE"));
-        QCOMPARE(scores.at(1).distance, 0);
+        QCOMPARE(scores.at(1).distance, distanceFrom(0));
         QCOMPARE(scores.at(2).language, QStringLiteral("en_US"));
-        QCOMPARE(scores.at(2).distance, 4 + 2 + 0 + 2 + 4);
+        QCOMPARE(scores.at(2).distance, distanceFrom(5));
     }
 
-    // The index that scores every model at once gives each the distance of its own ranking.
+    // The index that scores every model at once gives each the distance of its own ranking
+    // (of the text with a space before and after it).
     void scoreByTrigrams_equalsDistanceToEachShippedModel()
     {
         Orthel::loadTrigramModels({});
@@ -348,7 +398,7 @@ private Q_SLOTS:
             = {QStringLiteral("The quick brown fox jumps over the lazy dog."), QStringLiteral("Über den Wolken muss die Freiheit wohl grenzenlos sein"),
                 QStringLiteral("Съешь же ещё этих мягких французских булок"), QStringLiteral("İstanbul'da kış"), QStringLiteral("ab")};
         for (const QString &text : texts) {
-            const QStringList ordered = Orthel::orderedTrigrams(text);
+            const QStringList ordered = Orthel::orderedTrigrams(QLatin1Char(' ') + text + QLatin1Char(' '));
             for (const Orthel::TrigramScore &score : Orthel::scoreByTrigrams(text, languages)) {
                 QCOMPARE(score.distance, Orthel::trigramDistance(ordered, models.value(score.language)));
             }
@@ -437,10 +487,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("rank");
         QTest::addColumn<int>("distance");
-        QTest::newRow("most negative") << std::numeric_limits<int>::min() << std::numeric_limits<int>::max();
-        QTest::newRow("nearly most negative") << std::numeric_limits<int>::min() + 1 << std::numeric_limits<int>::max();
-        QTest::newRow("largest") << std::numeric_limits<int>::max() << std::numeric_limits<int>::max();
-        QTest::newRow("-2 is a rank, not absent") << -2 << 2;
+        const int missing = Orthel::missingTrigramCost;
+        QTest::newRow("most negative") << std::numeric_limits<int>::min() << missing;
+        QTest::newRow("nearly most negative") << std::numeric_limits<int>::min() + 1 << missing;
+        QTest::newRow("largest") << std::numeric_limits<int>::max() << missing;
+        QTest::newRow("-2 counts as absent") << -2 << missing;
     }
 
     void trigramDistance_extremeRanksDoNotOverflow()
@@ -452,7 +503,7 @@ private Q_SLOTS:
 
         Orthel::setTrigramModels({{QStringLiteral("odd"), model}, {QStringLiteral("plain"), TrigramModel{{QStringLiteral("abc"), 5}}}});
         QCOMPARE(Orthel::rankByTrigrams(QStringLiteral("abc"), {QStringLiteral("odd"), QStringLiteral("plain")}, 1, 0.1).value(0),
-            distance > 5 ? QStringLiteral("plain") : QStringLiteral("odd"));
+            distance > Orthel::trigramCost(5) ? QStringLiteral("plain") : QStringLiteral("odd"));
         Orthel::setTrigramModels({});
     }
 

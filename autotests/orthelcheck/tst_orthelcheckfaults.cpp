@@ -16,7 +16,6 @@
 #include <QTest>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace
@@ -49,7 +48,7 @@ private Q_SLOTS:
     void fileName_escaped();
     void closedInput_saysSo();
     void longWord_reportedOnce();
-    void guess_hugeLineInLittleMemory();
+    void guess_hugeLine();
     void oddDictionary_warnedOnlyWhenDetecting_data();
     void oddDictionary_warnedOnlyWhenDetecting();
 };
@@ -214,20 +213,14 @@ void OrthelCheckFaultsTest::longWord_reportedOnce()
     QCOMPARE(run.out.at(1), "<stdin>:1:" + QByteArray::number(word.size() + 6) + ": kat");
 }
 
-// A line is judged by its start; the rest of a line of fifty megabytes is read in pieces.
-void OrthelCheckFaultsTest::guess_hugeLineInLittleMemory()
+// A line is judged by its start; the rest of a line of fifty megabytes is read in pieces
+// (the memory this takes is measured by benchmarks/bench-checker.sh).
+void OrthelCheckFaultsTest::guess_hugeLine()
 {
     const OrthelCheckRun run
         = runOrthelCheck({QStringLiteral("--guess")}, QByteArray("the cat sat on a mat ").repeated((50 << 20) / 21) + "\nDas Haus ist alt und gross.\n");
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, (QByteArrayList{"en_US", "de_DE"}));
-    rusage usage{};
-    QCOMPARE(getrusage(RUSAGE_CHILDREN, &usage), 0);
-#ifndef __SANITIZE_ADDRESS__
-    // AddressSanitizer's quarantine and shadow say nothing about the tool.
-    const long peakMegabytes = usage.ru_maxrss / 1024;
-    QVERIFY2(peakMegabytes < 200, QByteArray::number(qlonglong(peakMegabytes)).constData());
-#endif
 }
 
 // A dictionary whose language names no locale matters to language detection alone, and

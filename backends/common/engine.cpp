@@ -11,13 +11,6 @@
 
 namespace Orthel
 {
-namespace
-{
-// Enough for the words that make up most of a text, at some hundred kilobytes per engine
-// (the language guesser keeps one speller for each candidate language).
-constexpr qsizetype answerCacheSize = 8192;
-}
-
 Engine::Engine(WordEncoder encoder, const QString &description)
     : m_encoder(std::move(encoder))
     , m_description(description)
@@ -81,12 +74,9 @@ bool Engine::lockEngine(int limitMs)
 
 bool Engine::accepts(QStringView word)
 {
-    // Looked up by a view: the callers' words often only view the text they are checking.
-    const QString key = QString::fromRawData(word.data(), word.size());
     {
         QMutexLocker answers(&m_answersMutex);
-        const auto known = m_answers.constFind(key);
-        if (known != m_answers.cend()) {
+        if (const std::optional<bool> known = m_answers.find(word)) {
             return *known;
         }
     }
@@ -102,11 +92,7 @@ bool Engine::accepts(QStringView word)
     }
     engine.unlock();
     QMutexLocker answers(&m_answersMutex);
-    if (m_answers.size() >= answerCacheSize) {
-        m_answers.clear();
-    }
-    // A copy of its own, so that the key outlives the caller's text.
-    m_answers.insert(word.toString(), accepted);
+    m_answers.insert(word, accepted);
     return accepted;
 }
 

@@ -3,14 +3,13 @@
 #ifndef ORTHEL_ENGINE_H
 #define ORTHEL_ENGINE_H
 
+#include "answermemory.h"
 #include "wordencoder.h"
 
-#include <QHash>
 #include <QMutex>
-
-#include <atomic>
 #include <QStringList>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -109,8 +108,8 @@ private:
     bool m_faultReported = false;
     // Reused by every query so that checking a word allocates nothing.
     std::string m_buffer;
-    // The engine's answer for each word asked lately; emptied when it grows too large.
-    QHash<QString, bool> m_answers;
+    // The engine's answer for each word asked lately (a few thousand, half a megabyte).
+    AnswerMemory m_answers;
     Q_DISABLE_COPY(Engine)
 };
 }

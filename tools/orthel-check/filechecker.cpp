@@ -112,13 +112,21 @@ void FileChecker::advanceTo(int position)
 {
     const QStringView passed = QStringView(m_feed).mid(m_feedPosition, position - m_feedPosition);
     m_feedPosition = position;
-    m_offset += codePoints(passed);
-    if (const qsizetype lineFeeds = passed.count(QLatin1Char('\n')); lineFeeds > 0) {
-        m_line += lineFeeds;
-        m_column = 1 + codePoints(passed.mid(passed.lastIndexOf(QLatin1Char('\n')) + 1));
-    } else {
-        m_column += codePoints(passed);
+    // One pass over the text between two misspellings, which is most of the text.
+    const char16_t *c = passed.utf16();
+    const char16_t *const end = c + passed.size();
+    qint64 pairs = 0;
+    for (; c != end; ++c) {
+        if (*c == u'\n') {
+            ++m_line;
+            m_column = 0;
+        } else if (QChar::isHighSurrogate(*c) && c + 1 != end && QChar::isLowSurrogate(c[1])) {
+            ++c;
+            ++pairs;
+        }
+        ++m_column;
     }
+    m_offset += passed.size() - pairs;
 }
 
 void FileChecker::report(const QString &word, int start)
