@@ -45,8 +45,9 @@ constexpr double trigramWeight = 2.0;
 // trigrams set languages closer together than models of 300 did.
 constexpr double runnerUpGapLimit = 0.2;
 // How many languages of a script the vote may ask at least on a short text (in UTF-16 code
-// units), when their trigrams are close.
-constexpr int minimumVoters = 8;
+// units), when their trigrams are close. With a missing trigram costing 1,000 the gaps are
+// narrower than they were, and more languages come close.
+constexpr int minimumVoters = 5;
 constexpr int shortTextLength = 120;
 
 // How far the trigrams of the previous sentence's language may be from the closest of its
@@ -64,13 +65,26 @@ constexpr int minimumTextLength = 5;
 // distance on a text of 100 UTF-16 code units; on shorter texts, whose trigrams say less,
 // by more (with the square root of the length). Terms, code and names, which no dictionary
 // knows, then stay in the text's language instead of loading every dictionary of the script.
-constexpr double switchMargin = 0.12;
+constexpr double switchMargin = 0.06;
 constexpr double switchMarginLength = 100.0;
+// A sentence of which the previous sentence's dictionary knows no word is voted on by the
+// previous language and the closest other language by trigrams, whatever the margin: "The
+// following" after a German sentence, but also a line of code, which no dictionary knows.
+constexpr int voicesOnUnknownText = 1;
 
 struct Candidate
 {
     int group;
     double gap;
+};
+
+// The language of the sentence before, which the text leaves only for languages whose
+// trigrams are clearly closer, or, when its dictionary knows none of the words, for one of
+// the few closest.
+struct Prior
+{
+    QString dictionary;
+    bool knowsNoWord = false;
 };
 
 // The trigram models of the languages of @p script, each once; @p groupOfModel receives the
@@ -178,9 +192,7 @@ bool continuesLanguage(const QString &text, const QString &dictionary)
 class GuessLanguagePrivate
 {
 public:
-    // @p previous, when not empty, is the language of the sentence before, which the text
-    // leaves only for languages whose trigrams are clearly closer.
-    QString identify(const QString &text, const QStringList &suggestions, TextScores &scores, const QString &previous) const;
+    QString identify(const QString &text, const QStringList &suggestions, TextScores &scores, const Prior &prior) const;
     QList<Candidate> trigramCandidates(const QString &text, const QList<QChar::Script> &scripts, TextScores &scores, QHash<int, double> &gaps) const;
 
     // Shorter texts have too few trigrams to tell languages apart.
@@ -236,7 +248,7 @@ void GuessLanguage::setLimits(int maxResults, double gapLimit)
 QString GuessLanguage::identify(const QString &text, const QStringList &suggestions) const
 {
     TextScores scores(groups(), text);
-    return d->identify(text, suggestions, scores, QString());
+    return d->identify(text, suggestions, scores, Prior());
 }
 
 QString identifyAfter(const GuessLanguage &guesser, const QString &text, const QString &previous, const QStringList &suggestions)
@@ -246,10 +258,11 @@ QString identifyAfter(const GuessLanguage &guesser, const QString &text, const Q
     if (!previous.isEmpty() && continues(text, previous, scores, counts)) {
         return previous;
     }
-    return guesser.d->identify(text, suggestions, scores, counts ? previous : QString());
+    const Prior prior{counts ? previous : QString(), counts && counts->known == 0 && counts->unknown > 0};
+    return guesser.d->identify(text, suggestions, scores, prior);
 }
 
-QString GuessLanguagePrivate::identify(const QString &text, const QStringList &suggestions, TextScores &scores, const QString &previous) const
+QString GuessLanguagePrivate::identify(const QString &text, const QStringList &suggestions, TextScores &scores, const Prior &prior) const
 {
     if (text.isEmpty()) {
         return {};
@@ -298,16 +311,24 @@ QString GuessLanguagePrivate::identify(const QString &text, const QStringList &s
         }
     }
 
-    const int previousGroup = g.groupOf(previous);
-    if (previousGroup >= 0 && gaps.contains(previousGroup)) {
+    const int previousGroup = g.groupOf(prior.dictionary);
+    const bool continuing = previousGroup >= 0 && gaps.contains(previousGroup);
+    if (continuing) {
         // Distances relative to the closest: (1 - gap) is closest / distance.
         const double previousCloseness = 1.0 - gaps.value(previousGroup);
         const double margin = switchMargin * std::sqrt(switchMarginLength / double(text.size()));
-        candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
-                             [previousGroup, previousCloseness, margin](const Candidate &candidate) {
-                                 return candidate.group != previousGroup && 1.0 - previousCloseness / (1.0 - candidate.gap) < margin;
-                             }),
-            candidates.end());
+        QList<Candidate> voices;
+        int rivals = 0;
+        for (const Candidate &candidate : std::as_const(candidates)) {
+            const bool clearlyCloser = 1.0 - previousCloseness / (1.0 - candidate.gap) >= margin;
+            if (candidate.group == previousGroup) {
+                voices.append(candidate);
+            } else if (prior.knowsNoWord ? rivals < voicesOnUnknownText : clearlyCloser) {
+                voices.append(candidate);
+                ++rivals;
+            }
+        }
+        candidates = voices;
     }
 
     QList<VoteCandidate> voters;
@@ -318,9 +339,9 @@ QString GuessLanguagePrivate::identify(const QString &text, const QStringList &s
     if (!best.isEmpty()) {
         return best;
     }
-    if (previousGroup >= 0 && gaps.contains(previousGroup)) {
+    if (continuing) {
         // No dictionary the text may go to knows a word: it stays in its language.
-        return previous;
+        return prior.dictionary;
     }
     if (!voters.isEmpty() && !gaps.isEmpty()) {
         // No dictionary knows a word (names, misspellings): the trigrams decide alone.

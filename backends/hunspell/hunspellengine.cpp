@@ -25,8 +25,9 @@ namespace
 // integer, so dictionaries are made and destroyed under one lock.
 QMutex &lifetimeLock()
 {
-    static QMutex lock;
-    return lock;
+    // Never destroyed: dictionaries are still released while the process's statics go.
+    static QMutex *const lock = new QMutex;
+    return *lock;
 }
 
 void release(std::unique_ptr<Hunspell> &engine, bool utf8)
