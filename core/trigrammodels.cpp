@@ -606,7 +606,7 @@ void loadTrigramModels(const QSet<QString> &scriptLanguages)
             ++size;
         });
         if (size < minimumTrigramModelSize) {
-            qCWarning(ORTHEL_CORE_LOG) << entry.language << "has only" << size << "trigrams, expected" << minimumTrigramModelSize;
+            qCWarning(ORTHEL_CORE_LOG) << entry.language << "is has only" << size << "trigrams, expected" << minimumTrigramModelSize;
         }
         missing.remove(entry.language);
     }
