@@ -114,7 +114,7 @@ free_cores() {
         n = split(b, x, " "); split(a, y, " ")
         for (i = 2; i <= 9 && i <= n; ++i) { total += y[i] - x[i] }
         idle = (y[5] - x[5]) + (y[6] - x[6])
-        printf "%.1f", total > 0 ? cores * idle / total : 0
+        printf "%.1f", (total > 0 ? cores * idle / total : 0)
     }'
 }
 

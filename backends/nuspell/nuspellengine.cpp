@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "nuspellengine.h"
 
+#include "affixnumbers.h"
 #include "backendlogging.h"
 
 #include <QFile>
@@ -12,6 +13,14 @@ namespace Orthel
 {
 std::shared_ptr<Engine> NuspellEngine::load(const QString &affixPath, QString &error)
 {
+    QFile affix(affixPath);
+    if (affix.open(QIODevice::ReadOnly)) {
+        const QString unreadable = unreadableNumberLine(affix);
+        if (!unreadable.isEmpty()) {
+            error = QStringLiteral("cannot load %1: %2: the directive needs a number").arg(affixPath, unreadable);
+            return nullptr;
+        }
+    }
     auto engine = std::make_unique<nuspell::Dictionary>();
     try {
         engine->load_aff_dic(std::filesystem::path(QFile::encodeName(affixPath).toStdString()));

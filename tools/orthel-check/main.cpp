@@ -249,7 +249,11 @@ int runWorker(OutputStream &out, const CheckOptions &options)
         workerMessages = &messages;
         const int status = checkInput(report, decodeLocalName(fields.at(i + 1)), writer);
         workerMessages = nullptr;
-        out.write(ParallelChecker::frame(fields.at(i).toLongLong(), status, report.take(), messages));
+        // Written piece by piece: a report of megabytes is not copied into a frame.
+        const QByteArray checked = report.take();
+        out.write(ParallelChecker::frameHeader(fields.at(i).toLongLong(), status, checked.size(), messages.size()));
+        out.write(checked);
+        out.write(messages);
         out.flush();
     }
     return Clean;

@@ -38,6 +38,12 @@ void OutputStream::write(QByteArrayView bytes)
     if (m_error != 0) {
         return;
     }
+    if (m_fd >= 0 && bytes.size() >= BlockSize) {
+        // A block or more goes out as it is, after what is buffered, without a copy.
+        flush();
+        writeAll(bytes);
+        return;
+    }
     m_buffer.append(bytes);
     if (m_fd >= 0 && (m_buffer.size() >= BlockSize || (m_lineBuffered && m_buffer.endsWith('\n')))) {
         flush();
@@ -49,8 +55,16 @@ bool OutputStream::flush()
     if (m_fd < 0) {
         return true;
     }
-    const char *data = m_buffer.constData();
-    qsizetype left = m_buffer.size();
+    writeAll(m_buffer);
+    // Keeps the capacity for the next block.
+    m_buffer.resize(0);
+    return m_error == 0;
+}
+
+void OutputStream::writeAll(QByteArrayView bytes)
+{
+    const char *data = bytes.data();
+    qsizetype left = bytes.size();
     while (left > 0 && m_error == 0) {
         const ssize_t written = ::write(m_fd, data, size_t(left));
         if (written < 0 && errno == EINTR) {
@@ -63,9 +77,6 @@ bool OutputStream::flush()
         data += written;
         left -= written;
     }
-    // Keeps the capacity for the next block.
-    m_buffer.resize(0);
-    return m_error == 0;
 }
 
 bool OutputStream::failed() const

@@ -32,6 +32,8 @@ public:
     QByteArray take();
 
 private:
+    // Writes @p bytes to the descriptor, unless a write failed before.
+    void writeAll(QByteArrayView bytes);
     void fail(int error);
 
     const int m_fd;

@@ -20,10 +20,9 @@ QString ParallelChecker::error() const
     return m_error;
 }
 
-QByteArray ParallelChecker::frame(qsizetype index, int status, const QByteArray &report, const QByteArray &messages)
+QByteArray ParallelChecker::frameHeader(qsizetype index, int status, qsizetype reportSize, qsizetype messagesSize)
 {
-    return QByteArray::number(index) + ' ' + QByteArray::number(status) + ' ' + QByteArray::number(report.size()) + ' ' + QByteArray::number(messages.size())
-        + '\n' + report + messages;
+    return QByteArray::number(index) + ' ' + QByteArray::number(status) + ' ' + QByteArray::number(reportSize) + ' ' + QByteArray::number(messagesSize) + '\n';
 }
 
 void ParallelChecker::takeFrames(QByteArray &buffer)

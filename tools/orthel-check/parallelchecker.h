@@ -37,8 +37,8 @@ public:
     void abort();
     QString error() const;
 
-    // One file's answer from a worker: @p report and @p messages, framed for the parent.
-    static QByteArray frame(qsizetype index, int status, const QByteArray &report, const QByteArray &messages);
+    // The first line of a worker's answer for one file, which its report and messages follow.
+    static QByteArray frameHeader(qsizetype index, int status, qsizetype reportSize, qsizetype messagesSize);
 
 private:
     struct Frame
