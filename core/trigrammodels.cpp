@@ -120,13 +120,11 @@ QList<FileEntry> readEntries(QDataStream &stream)
     return entries;
 }
 
-// Calls @p use with each trigram of @p entry and its rank; empty pieces (only in a damaged
-// file) are skipped.
+// Calls @p use with the encoded bytes of each trigram of @p entry, in rank order; empty
+// pieces (only in a damaged file) are skipped.
 template<typename Use>
-void forEachTrigram(const FileEntry &entry, Use use)
+void forEachEncodedTrigram(const FileEntry &entry, Use use)
 {
-    QString trigram;
-    int rank = 0;
     const QByteArrayView bytes(entry.trigrams);
     for (qsizetype begin = 0; begin < bytes.size();) {
         qsizetype end = bytes.indexOf(trigramEnd, begin);
@@ -134,12 +132,23 @@ void forEachTrigram(const FileEntry &entry, Use use)
             end = bytes.size();
         }
         if (end > begin) {
-            trigram.clear();
-            decodeUnits(bytes.sliced(begin, end - begin), trigram);
-            use(QStringView(trigram), rank++);
+            use(bytes.sliced(begin, end - begin));
         }
         begin = end + 1;
     }
+}
+
+// Calls @p use with each trigram of @p entry and its rank.
+template<typename Use>
+void forEachTrigram(const FileEntry &entry, Use use)
+{
+    QString trigram;
+    int rank = 0;
+    forEachEncodedTrigram(entry, [&trigram, &rank, &use](QByteArrayView encoded) {
+        trigram.clear();
+        decodeUnits(encoded, trigram);
+        use(QStringView(trigram), rank++);
+    });
 }
 
 // Trigram keys without a string per trigram: the three UTF-16 code units packed into 48
@@ -601,8 +610,9 @@ void loadTrigramModels(const QSet<QString> &scriptLanguages)
 
     QSet<QString> missing = scriptLanguages;
     for (const FileEntry &entry : entries) {
+        // Counted without decoding: the index decoded each model once already.
         int size = 0;
-        forEachTrigram(entry, [&size](QStringView, int) {
+        forEachEncodedTrigram(entry, [&size](QByteArrayView) {
             ++size;
         });
         if (size < minimumTrigramModelSize) {
