@@ -183,18 +183,21 @@ struct RankedTrigrams
 {
     QList<quint64> keys;
     QStringList unpacked;
+    // Where each string stands in unpacked: a text may hold thousands of different ones (each
+    // U+0130 with the characters around it), which a search of the list would make quadratic.
+    QHash<QString, qsizetype> indexOfUnpacked;
 
     quint64 keyOf(const QString &trigram)
     {
         if (trigram.size() == 3) {
             return pack(trigram.at(0).unicode(), trigram.at(1).unicode(), trigram.at(2).unicode());
         }
-        qsizetype index = unpacked.indexOf(trigram);
-        if (index < 0) {
-            index = unpacked.size();
+        auto found = indexOfUnpacked.constFind(trigram);
+        if (found == indexOfUnpacked.cend()) {
+            found = indexOfUnpacked.insert(trigram, unpacked.size());
             unpacked.append(trigram);
         }
-        return unpackedMark | quint64(index);
+        return unpackedMark | quint64(*found);
     }
 
     QString text(quint64 key) const
