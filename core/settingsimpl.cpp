@@ -80,6 +80,14 @@ QStringList readStringList(const QVariant &value, const QStringList &defaultValu
     return defaultValue;
 }
 
+// An ignore list as storage keeps it: ascending, case-sensitive, each word once.
+QStringList sortedOnce(QStringList words)
+{
+    words.sort();
+    words.removeDuplicates();
+    return words;
+}
+
 const QString organization = QStringLiteral("NUVO");
 const QString application = QStringLiteral("Orthel");
 
@@ -348,10 +356,7 @@ bool SettingsImpl::ignore(const QString &word) const
 QStringList SettingsImpl::storedIgnoreList(const QString &language) const
 {
     const std::optional<QSettings> storage = openStorage();
-    QStringList words = readStringList(storedValue(storage ? &*storage : nullptr, ignoreKey(language)), SettingsDefaults::ignoreList());
-    words.sort();
-    words.removeDuplicates();
-    return words;
+    return sortedOnce(readStringList(storedValue(storage ? &*storage : nullptr, ignoreKey(language)), SettingsDefaults::ignoreList()));
 }
 
 void SettingsImpl::storeIgnoreList(const QString &language, const QStringList &words)
@@ -364,10 +369,7 @@ void SettingsImpl::storeIgnoreList(const QString &language, const QStringList &w
         storage->remove(ignoreKey(language));
         return;
     }
-    QStringList sorted = words;
-    sorted.sort();
-    sorted.removeDuplicates();
-    storage->setValue(ignoreKey(language), sorted);
+    storage->setValue(ignoreKey(language), sortedOnce(words));
 }
 
 int SettingsImpl::disablePercentageWordError() const

@@ -120,13 +120,11 @@ QList<FileEntry> readEntries(QDataStream &stream)
     return entries;
 }
 
-// Calls @p use with each trigram of @p entry and its rank; empty pieces (only in a damaged
-// file) are skipped.
+// Calls @p use with the encoded bytes of each trigram of @p entry, in rank order; empty
+// pieces (only in a damaged file) are skipped.
 template<typename Use>
-void forEachTrigram(const FileEntry &entry, Use use)
+void forEachEncodedTrigram(const FileEntry &entry, Use use)
 {
-    QString trigram;
-    int rank = 0;
     const QByteArrayView bytes(entry.trigrams);
     for (qsizetype begin = 0; begin < bytes.size();) {
         qsizetype end = bytes.indexOf(trigramEnd, begin);
@@ -134,12 +132,23 @@ void forEachTrigram(const FileEntry &entry, Use use)
             end = bytes.size();
         }
         if (end > begin) {
-            trigram.clear();
-            decodeUnits(bytes.sliced(begin, end - begin), trigram);
-            use(QStringView(trigram), rank++);
+            use(bytes.sliced(begin, end - begin));
         }
         begin = end + 1;
     }
+}
+
+// Calls @p use with each trigram of @p entry and its rank.
+template<typename Use>
+void forEachTrigram(const FileEntry &entry, Use use)
+{
+    QString trigram;
+    int rank = 0;
+    forEachEncodedTrigram(entry, [&trigram, &rank, &use](QByteArrayView encoded) {
+        trigram.clear();
+        decodeUnits(encoded, trigram);
+        use(QStringView(trigram), rank++);
+    });
 }
 
 // Trigram keys without a string per trigram: the three UTF-16 code units packed into 48
@@ -174,18 +183,21 @@ struct RankedTrigrams
 {
     QList<quint64> keys;
     QStringList unpacked;
+    // Where each string stands in unpacked: a text may hold thousands of different ones (each
+    // U+0130 with the characters around it), which a search of the list would make quadratic.
+    QHash<QString, qsizetype> indexOfUnpacked;
 
     quint64 keyOf(const QString &trigram)
     {
         if (trigram.size() == 3) {
             return pack(trigram.at(0).unicode(), trigram.at(1).unicode(), trigram.at(2).unicode());
         }
-        qsizetype index = unpacked.indexOf(trigram);
-        if (index < 0) {
-            index = unpacked.size();
+        auto found = indexOfUnpacked.constFind(trigram);
+        if (found == indexOfUnpacked.cend()) {
+            found = indexOfUnpacked.insert(trigram, unpacked.size());
             unpacked.append(trigram);
         }
-        return unpackedMark | quint64(index);
+        return unpackedMark | quint64(*found);
     }
 
     QString text(quint64 key) const
@@ -601,12 +613,13 @@ void loadTrigramModels(const QSet<QString> &scriptLanguages)
 
     QSet<QString> missing = scriptLanguages;
     for (const FileEntry &entry : entries) {
+        // Counted without decoding: the index decoded each model once already.
         int size = 0;
-        forEachTrigram(entry, [&size](QStringView, int) {
+        forEachEncodedTrigram(entry, [&size](QByteArrayView) {
             ++size;
         });
         if (size < minimumTrigramModelSize) {
-            qCWarning(ORTHEL_CORE_LOG) << entry.language << "has only" << size << "trigrams, expected" << minimumTrigramModelSize;
+            qCWarning(ORTHEL_CORE_LOG) << entry.language << "is has only" << size << "trigrams, expected" << minimumTrigramModelSize;
         }
         missing.remove(entry.language);
     }

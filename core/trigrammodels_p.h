@@ -29,9 +29,9 @@ constexpr int trigramModelSize = 3000;
 constexpr int minimumTrigramModelSize = 300;
 /**
  * The cost of a trigram a model lacks, in the units of trigramCost(): 1000 × (ln(1 +
- * trigramModelSize) + 2.5), as if it were a dozen times rarer than the model's last trigram.
+ * trigramModelSize) + 4), as if it were some 50 times rarer than the model's last trigram.
  */
-constexpr int missingTrigramCost = 10507;
+constexpr int missingTrigramCost = 12007;
 
 /**
  * The cost of a trigram of rank @p rank in a model: 1000 × ln(1 + rank), rounded, which

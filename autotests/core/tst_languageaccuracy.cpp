@@ -168,7 +168,7 @@ private Q_SLOTS:
         qInfo().noquote() << table;
 
         // Below what is measured (see the table) by a margin, so that only a real regression
-        // fails: 92.2, 98.9, 99.6, 64.2 and 85.4 % on Debian 12 with its 141 Hunspell dictionaries.
+        // fails: 92.3, 98.9, 99.6, 65.0 and 85.8 % on Debian 12 with its 141 Hunspell dictionaries.
         const double floors[] = {89.0, 97.0, 98.0, 58.0, 80.0};
         for (int i = 0; i < 5; ++i) {
             QVERIFY2(all[i].percent() >= floors[i], qPrintable(table));

@@ -417,7 +417,7 @@ private Q_SLOTS:
         const QString path = writeFile(m_dir, QStringLiteral("short.map"), serialised(models));
         Orthel::setTrigramModelFile(path);
         QTest::ignoreMessage(QtDebugMsg, QStringLiteral("Loading trigrams from \"%1\"").arg(path).toUtf8());
-        QTest::ignoreMessage(QtWarningMsg, "\"short\" has only 120 trigrams, expected 300");
+        QTest::ignoreMessage(QtWarningMsg, "\"short\" is has only 120 trigrams, expected 300");
         QTest::ignoreMessage(QtDebugMsg, "Missing trigrams for languages: QSet(\"zz\")");
         Orthel::loadTrigramModels({QStringLiteral("xx"), QStringLiteral("zz")});
         QCOMPARE(Orthel::trigramModelTable(), models);
