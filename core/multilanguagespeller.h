@@ -109,13 +109,12 @@ public:
      * As suggest(), without blocking the caller: every language is asked at once, and
      * @p done gets the merged list once, on @p context's thread, in the same order as
      * suggest() gives it. It comes when the last language has answered, or as soon as the
-     * languages that answered before the first still looking give @p max suggestions (the
+     * languages ahead of the first one still looking have given @p max suggestions (the
      * others could not change them), and at the latest after about 300 ms with the answers
-     * that came by then: a language whose engine took
-     * longer offers nothing for @p word (see Speller::suggestLater()). A menu can show at
-     * once and fill in the suggestions when they come. Nothing is called once @p context is
-     * destroyed; the speller itself may go meanwhile. The caller's thread runs an event
-     * loop and owns @p context.
+     * that came by then: a language whose engine took longer offers nothing for @p word
+     * (see Speller::suggestLater()). A menu can show at once and fill in the suggestions
+     * when they come. Nothing is called once @p context is destroyed; the speller itself
+     * may go meanwhile. The caller's thread runs an event loop and owns @p context.
      * \since 0.2
      */
     void suggestLater(const QString &word, int max, const QObject *context, std::function<void(const QList<LabelledSuggestion> &)> done) const;

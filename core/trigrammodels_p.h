@@ -110,9 +110,8 @@ struct TrigramScore
 /**
  * The distance of @p text, with a space before and after it (so that its first and last
  * letters form the trigrams of a word's start and end), to the model of each of @p languages
- * that has one, closest first;
- * among equal distances the language that comes later in @p languages comes first. Empty
- * when no model shares a trigram with the text.
+ * that has one, closest first; among equal distances the language that comes later in
+ * @p languages comes first. Empty when no model shares a trigram with the text.
  */
 QList<TrigramScore> scoreByTrigrams(const QString &text, const QStringList &languages);
 
