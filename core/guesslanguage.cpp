@@ -67,9 +67,10 @@ constexpr int minimumTextLength = 5;
 // knows, then stay in the text's language instead of loading every dictionary of the script.
 constexpr double switchMargin = 0.06;
 constexpr double switchMarginLength = 100.0;
-// A sentence of which the previous sentence's dictionary knows no word is voted on by the
-// previous language and the closest other language by trigrams, whatever the margin: "The
-// following" after a German sentence, but also a line of code, which no dictionary knows.
+// A sentence of which the previous sentence's dictionary knows no word and rejects several
+// lowercase ones is voted on by the previous language and the closest other language by
+// trigrams, whatever the margin: "Hello there my friend" after a German sentence, but also a
+// line of code, which no dictionary knows.
 constexpr int voicesOnUnknownText = 1;
 
 struct Candidate
@@ -79,8 +80,8 @@ struct Candidate
 };
 
 // The language of the sentence before, which the text leaves only for languages whose
-// trigrams are clearly closer, or, when its dictionary knows none of the words, for one of
-// the few closest.
+// trigrams are clearly closer, or, when its dictionary knows none of the words and rejects
+// several, for the closest other language.
 struct Prior
 {
     QString dictionary;
@@ -258,7 +259,7 @@ QString identifyAfter(const GuessLanguage &guesser, const QString &text, const Q
     if (!previous.isEmpty() && continues(text, previous, scores, counts)) {
         return previous;
     }
-    const Prior prior{counts ? previous : QString(), counts && counts->known == 0 && counts->unknown > 0};
+    const Prior prior{counts ? previous : QString(), counts && counts->known == 0 && counts->unknown >= 2};
     return guesser.d->identify(text, suggestions, scores, prior);
 }
 
