@@ -30,6 +30,11 @@ Q_GLOBAL_STATIC(Loader, s_loader)
 
 const QLatin1String pluginSubdirectory("/vf6/orthel/");
 
+// How many of the languages asked for last keep their speller in the cache when no
+// handle shares it: a checker that follows the sentences of a text through many
+// languages goes back to the few it uses most without loading them again.
+constexpr qsizetype recentSpellerCount = 8;
+
 struct VariantDescription
 {
     const char *code;
@@ -322,20 +327,27 @@ QMap<QString, QString> Loader::failedClients(const QString &language) const
 
 QSharedPointer<SpellerPlugin> Loader::cachedSpeller(const QString &language)
 {
-    const auto entry = d->spellerCache.constFind(language);
-    if (entry != d->spellerCache.cend() && entry.value()) {
-        return entry.value();
+    QSharedPointer<SpellerPlugin> speller = d->spellerCache.value(language).toStrongRef();
+    if (!speller) {
+        // Created before the entry is touched: a slot connected to loadingDictionaryFailed()
+        // may come back here and change the cache.
+        speller.reset(MergedSpeller::create(*this, language));
+        d->spellerCache.insert(language, speller);
     }
-    // Created before the entry is touched: a slot connected to loadingDictionaryFailed()
-    // may come back here and change the cache.
-    const QSharedPointer<SpellerPlugin> speller(MergedSpeller::create(*this, language));
-    d->spellerCache.insert(language, speller);
+    if (speller) {
+        d->recentSpellers.removeOne(speller);
+        d->recentSpellers.prepend(speller);
+        if (d->recentSpellers.size() > recentSpellerCount) {
+            d->recentSpellers.removeLast();
+        }
+    }
     return speller;
 }
 
 void Loader::clearSpellerCache()
 {
     d->spellerCache.clear();
+    d->recentSpellers.clear();
     d->failedLoads.clear();
 }
 

@@ -105,6 +105,11 @@ public:
      * default client is set and several backends serve the language, the first of them that
      * loads it checks and all of them suggest, their candidates merged into one ranking.
      * The result may hold null; such an entry is tried again on the next call.
+     *
+     * The cache keeps a speller while a handle shares it, and the spellers of the eight
+     * languages asked for last; the speller of any other language is released and made
+     * again when it is next asked for, so that a text in many languages does not keep
+     * every dictionary of the machine loaded.
      */
     QSharedPointer<SpellerPlugin> cachedSpeller(const QString &language);
 

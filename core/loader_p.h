@@ -35,7 +35,11 @@ public:
     // Building a display name queries locale data; languageNames() keeps the result.
     mutable QStringList languageNameCache;
     // Keyed by the requested string itself, so "" and the default code are separate entries.
-    QHash<QString, QSharedPointer<SpellerPlugin>> spellerCache;
+    // An entry lives while a handle shares its speller or while it is among the recently
+    // asked ones: a text that touches many languages does not keep every dictionary.
+    QHash<QString, QWeakPointer<SpellerPlugin>> spellerCache;
+    // The spellers asked for last, most recent first, at most recentSpellers of them.
+    QList<QSharedPointer<SpellerPlugin>> recentSpellers;
     // Per language, the clients that made no speller for it and why; asked again only
     // once the configuration changed, so that a dictionary that cannot be parsed is not
     // parsed again for every sentence the language guesser asks about.

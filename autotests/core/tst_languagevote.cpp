@@ -114,6 +114,34 @@ private Q_SLOTS:
         QVERIFY2(TestBackendChecks::creations() - before <= 5, qPrintable(QString::number(TestBackendChecks::creations() - before)));
     }
 
+    // A checker that follows a text through many languages switches its handle from one
+    // to the next: the loader keeps the spellers of the languages asked for last and those
+    // a handle shares, and releases the others instead of keeping every dictionary.
+    void loaderCache_keepsTheRecentAndTheShared()
+    {
+        Orthel::Loader *loader = Orthel::Loader::openLoader();
+        loader->clearSpellerCache();
+        const QSharedPointer<Orthel::SpellerPlugin> shared = loader->cachedSpeller(QStringLiteral("en_US"));
+        const QWeakPointer<Orthel::SpellerPlugin> oldest = loader->cachedSpeller(QStringLiteral("de_DE")).toWeakRef();
+        QVERIFY(shared && !oldest.isNull());
+        const QStringList others{QStringLiteral("es_ES"), QStringLiteral("sv_SE"), QStringLiteral("fr_FR"), QStringLiteral("it_IT"), QStringLiteral("pt_PT"),
+            QStringLiteral("nl_NL"), QStringLiteral("da_DK")};
+        for (const QString &language : others) {
+            QVERIFY(loader->cachedSpeller(language));
+        }
+        // Eight languages asked for since en_US, seven since de_DE.
+        QVERIFY(!oldest.isNull());
+        const int before = TestBackendChecks::creations();
+        QCOMPARE(loader->cachedSpeller(QStringLiteral("es_ES")), loader->cachedSpeller(QStringLiteral("es_ES")));
+        QCOMPARE(TestBackendChecks::creations(), before);
+        QVERIFY(loader->cachedSpeller(QStringLiteral("nb_NO")));
+        QVERIFY(loader->cachedSpeller(QStringLiteral("fi_FI")));
+        QVERIFY(oldest.isNull());
+        QCOMPARE(loader->cachedSpeller(QStringLiteral("en_US")), shared);
+        // The vote's own working set is counted alone below.
+        loader->clearSpellerCache();
+    }
+
     // Within a text, a sentence goes on in the language of the sentence before without a
     // vote when that dictionary knows most of its words (names aside), or when it is mostly
     // names, or when it knows some of them and the trigrams are close.
