@@ -5,6 +5,7 @@
 // the order a reader of the UI language looks for a name in, as the widgets' lists are.
 
 #include "quickfixture.h"
+#include "readingorders.h"
 #include "test-config.h"
 
 #include "loader.h"
@@ -32,11 +33,6 @@ QStringList codesOf(const QAbstractListModel *model)
     }
     return codes;
 }
-
-QStringList split(const char *codes)
-{
-    return QString::fromLatin1(codes).split(QLatin1Char(' '));
-}
 }
 
 // Dictionaries for eighteen languages whose names are written in four scripts, with and
@@ -58,25 +54,16 @@ private Q_SLOTS:
         store()->setPreferredLanguages({});
     }
 
-    // By code point every name in capitals would come first, then "Österreichisches
-    // Deutsch", "čeština" and the names in other scripts.
+    // By the names as shown, in the collation of the UI language.
     void rowOrder_data()
     {
         QTest::addColumn<QString>("uiLanguage");
         QTest::addColumn<QStringList>("expected");
-        // American English, British English, čeština, Deutsch, español de España, français,
-        // italiano, Nederlands, Österreichisches Deutsch, polski, português europeu,
-        // Schweizer Hochdeutsch, svenska, Türkçe, Ελληνικά, русский, українська, 日本語.
-        const QStringList byLatinAlphabet
-            = split("en_US en_GB cs_CZ de_DE es_ES fr_FR it_IT nl_NL de_AT pl_PL pt_PT de_CH sv_SE tr_TR el_GR ru_RU uk_UA ja_JP");
-        QTest::newRow("English UI") << QStringLiteral("en_US") << byLatinAlphabet;
+        QTest::newRow("English UI") << QStringLiteral("en_US") << latinAlphabetOrder();
         // The C locale's texts are English.
-        QTest::newRow("C locale") << QStringLiteral("C") << byLatinAlphabet;
-        // German puts Ö with O, as English does.
-        QTest::newRow("German UI") << QStringLiteral("de_DE") << byLatinAlphabet;
-        // Swedish sorts Ö after Z.
-        QTest::newRow("Swedish UI") << QStringLiteral("sv_SE")
-                                    << split("en_US en_GB cs_CZ de_DE es_ES fr_FR it_IT nl_NL pl_PL pt_PT de_CH sv_SE tr_TR de_AT el_GR ru_RU uk_UA ja_JP");
+        QTest::newRow("C locale") << QStringLiteral("C") << latinAlphabetOrder();
+        QTest::newRow("German UI") << QStringLiteral("de_DE") << latinAlphabetOrder();
+        QTest::newRow("Swedish UI") << QStringLiteral("sv_SE") << swedishOrder();
     }
 
     void rowOrder()

@@ -4,6 +4,7 @@
 #include "configview.h"
 #include "core/storagereset.h"
 #include "dictionarycombobox.h"
+#include "readingorders.h"
 #include "test-config.h"
 
 #include <QLineEdit>
@@ -21,11 +22,6 @@ QStringList codes(const QComboBox &combo)
         result << (code.isEmpty() ? QStringLiteral("--") : code);
     }
     return result;
-}
-
-QStringList split(const char *codes)
-{
-    return QString::fromLatin1(codes).split(QLatin1Char(' '));
 }
 
 // The codes of the language items the filter leaves visible.
@@ -60,31 +56,20 @@ private Q_SLOTS:
         store()->setPreferredLanguages({});
     }
 
-    // By the names as shown, in the collation of the UI language. By code point every
-    // name in capitals would come first, then "Österreichisches Deutsch", "čeština"
-    // and the names in other scripts.
+    // By the names as shown, in the collation of the UI language, section by section.
     void comboOrder_data()
     {
         QTest::addColumn<QString>("uiLanguage");
         QTest::addColumn<QStringList>("preferred");
         QTest::addColumn<QStringList>("expected");
-        // American English, British English, čeština, Deutsch, español de España, français,
-        // italiano, Nederlands, Österreichisches Deutsch, polski, português europeu,
-        // Schweizer Hochdeutsch, svenska, Türkçe, Ελληνικά, русский, українська, 日本語.
-        QTest::newRow("English UI") << QStringLiteral("en_US") << QStringList()
-                                    << split("en_US en_GB cs_CZ de_DE es_ES fr_FR it_IT nl_NL de_AT pl_PL pt_PT de_CH sv_SE tr_TR el_GR ru_RU uk_UA ja_JP");
+        QTest::newRow("English UI") << QStringLiteral("en_US") << QStringList() << latinAlphabetOrder();
         // The C locale's texts are English.
-        QTest::newRow("C locale") << QStringLiteral("C") << QStringList()
-                                  << split("en_US en_GB cs_CZ de_DE es_ES fr_FR it_IT nl_NL de_AT pl_PL pt_PT de_CH sv_SE tr_TR el_GR ru_RU uk_UA ja_JP");
-        // German puts Ö with O, as English does.
-        QTest::newRow("German UI") << QStringLiteral("de_DE") << QStringList()
-                                   << split("en_US en_GB cs_CZ de_DE es_ES fr_FR it_IT nl_NL de_AT pl_PL pt_PT de_CH sv_SE tr_TR el_GR ru_RU uk_UA ja_JP");
-        // Swedish sorts Ö after Z.
-        QTest::newRow("Swedish UI") << QStringLiteral("sv_SE") << QStringList()
-                                    << split("en_US en_GB cs_CZ de_DE es_ES fr_FR it_IT nl_NL pl_PL pt_PT de_CH sv_SE tr_TR de_AT el_GR ru_RU uk_UA ja_JP");
+        QTest::newRow("C locale") << QStringLiteral("C") << QStringList() << latinAlphabetOrder();
+        QTest::newRow("German UI") << QStringLiteral("de_DE") << QStringList() << latinAlphabetOrder();
+        QTest::newRow("Swedish UI") << QStringLiteral("sv_SE") << QStringList() << swedishOrder();
         QTest::newRow("preferred section sorted too")
-            << QStringLiteral("en_US") << split("ru_RU ja_JP de_AT en_US")
-            << split("en_US de_AT ru_RU ja_JP -- en_GB cs_CZ de_DE es_ES fr_FR it_IT nl_NL pl_PL pt_PT de_CH sv_SE tr_TR el_GR uk_UA");
+            << QStringLiteral("en_US") << splitCodes("ru_RU ja_JP de_AT en_US")
+            << splitCodes("en_US de_AT ru_RU ja_JP -- en_GB cs_CZ de_DE es_ES fr_FR it_IT nl_NL pl_PL pt_PT de_CH sv_SE tr_TR el_GR uk_UA");
     }
 
     void comboOrder()
@@ -106,7 +91,7 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
         const Orthel::ConfigView view;
         const FormAccess form{const_cast<Orthel::ConfigView *>(&view)};
-        QCOMPARE(form.languageCodes(), split("en_US en_GB cs_CZ de_DE es_ES fr_FR it_IT nl_NL pl_PL pt_PT de_CH sv_SE tr_TR de_AT el_GR ru_RU uk_UA ja_JP"));
+        QCOMPARE(form.languageCodes(), swedishOrder());
     }
 
     // With this many dictionaries the list gets a filter field; it matches names and
@@ -116,7 +101,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("accent-free start of a name") << QStringLiteral("oster") << QStringList{QStringLiteral("de_AT")};
-        QTest::newRow("any case, inside names") << QStringLiteral("DEUTSCH") << split("de_AT de_CH de_DE");
+        QTest::newRow("any case, inside names") << QStringLiteral("DEUTSCH") << splitCodes("de_AT de_CH de_DE");
         QTest::newRow("a code") << QStringLiteral("ru_") << QStringList{QStringLiteral("ru_RU")};
         QTest::newRow("another script") << QStringLiteral("ελλ") << QStringList{QStringLiteral("el_GR")};
         QTest::newRow("blanks around") << QStringLiteral(" cesk ") << QStringList{QStringLiteral("cs_CZ")};
