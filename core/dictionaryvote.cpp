@@ -153,13 +153,52 @@ VoterSpellers &voterSpellers()
     return instance;
 }
 
+// Whether the run of @p text between white space around @p position is code, an option or
+// a file name rather than words: "[-march=arch]", "bzip2,", "file1.txt", "pinsrd_1:". No
+// dictionary knows such words, and counting them would make a line of a manual page look like
+// a sentence in another language. Punctuation around words is not code, and neither is text
+// with letters beyond ASCII.
+bool withinCode(const QString &text, qsizetype position)
+{
+    qsizetype begin = position;
+    while (begin > 0 && !text.at(begin - 1).isSpace()) {
+        --begin;
+    }
+    qsizetype end = position;
+    while (end < text.size() && !text.at(end).isSpace()) {
+        ++end;
+    }
+    static const QString opening = QStringLiteral("\"'([{");
+    static const QString closing = QStringLiteral("\"')]}.,;:!?");
+    while (begin < end && opening.contains(text.at(begin))) {
+        ++begin;
+    }
+    while (end > begin && closing.contains(text.at(end - 1))) {
+        --end;
+    }
+    if (begin < end && text.at(begin) == QLatin1Char('-')) {
+        return true;
+    }
+    bool code = false;
+    for (qsizetype i = begin; i < end; ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() > 0x7f) {
+            return false;
+        }
+        // An identifier in camel case ("layoutFileName") is code too.
+        const bool camelCase = c.isUpper() && i > begin && text.at(i - 1).isLower();
+        code = code || camelCase || !(c.isLetter() || c == QLatin1Char('-') || c == QLatin1Char('\''));
+    }
+    return code;
+}
+
 QStringList voteWords(const QString &text)
 {
     QStringList words;
     WordTokenizer tokenizer(text);
     while (tokenizer.hasNext()) {
         const Token token = tokenizer.next();
-        if (tokenizer.isSpellcheckable()) {
+        if (tokenizer.isSpellcheckable() && !withinCode(text, token.position)) {
             words.append(token.toString());
         }
     }

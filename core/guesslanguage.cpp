@@ -60,6 +60,9 @@ constexpr double continuationGapLimit = 0.1;
 constexpr int knownPerUnknown = 5;
 // Shorter texts have too few trigrams to tell languages apart.
 constexpr int minimumTextLength = 5;
+// How many lowercase words the previous sentence's dictionary must reject for a sentence to
+// leave its language.
+constexpr int unknownWordsToLeave = 2;
 // Within a text, a sentence that does not go on in the previous sentence's language is
 // voted on by that language and only those whose trigrams are closer by this share of its
 // distance on a text of 100 UTF-16 code units; on shorter texts, whose trigrams say less,
@@ -72,6 +75,9 @@ constexpr double switchMarginLength = 100.0;
 // trigrams, whatever the margin: "Hello there my friend" after a German sentence, but also a
 // line of code, which no dictionary knows.
 constexpr int voicesOnUnknownText = 1;
+// Two words ("createuser joe", "dpkg elvis") are mostly command names and terms: a sentence
+// in another language is taken for one when its dictionary rejects at least three.
+constexpr int unknownWordsOfOtherText = 3;
 
 struct Candidate
 {
@@ -157,7 +163,16 @@ bool continues(const QString &text, const QString &dictionary, TextScores &score
         return false;
     }
     counts = readWords(text, {dictionary, script, 0.0});
-    if (!counts || counts->unknown > counts->known) {
+    if (!counts) {
+        return false;
+    }
+    // One word the dictionary does not know (a command name, a term, a misspelling) is too
+    // little to leave the text's language for: another dictionary that happens to know it
+    // says nothing of the sentence.
+    if (counts->unknown < unknownWordsToLeave) {
+        return true;
+    }
+    if (counts->unknown > counts->known) {
         return false;
     }
     // Names alone, or mostly names, say nothing of a language: "Timo Savola", "And Jokshan
@@ -259,7 +274,7 @@ QString identifyAfter(const GuessLanguage &guesser, const QString &text, const Q
     if (!previous.isEmpty() && continues(text, previous, scores, counts)) {
         return previous;
     }
-    const Prior prior{counts ? previous : QString(), counts && counts->known == 0 && counts->unknown >= 2};
+    const Prior prior{counts ? previous : QString(), counts && counts->known == 0 && counts->unknown >= unknownWordsOfOtherText};
     return guesser.d->identify(text, suggestions, scores, prior);
 }
 

@@ -144,7 +144,8 @@ private Q_SLOTS:
 
     // Within a text, a sentence goes on in the language of the sentence before without a
     // vote when that dictionary knows most of its words (names aside), or when it is mostly
-    // names, or when it knows some of them and the trigrams are close.
+    // names, or when it knows some of them and the trigrams are close, or when it rejects
+    // only one word; options, file names and code are not words of any language.
     void continuation_data()
     {
         QTest::addColumn<QString>("text");
@@ -155,6 +156,9 @@ private Q_SLOTS:
         QTest::newRow("more unknown words than known") << QStringLiteral("abram sat with sarai") << false;
         QTest::newRow("some unknown words, English trigrams") << QStringLiteral("the cat sat on the mat with abram and sarai") << true;
         QTest::newRow("some unknown words, German trigrams") << QStringLiteral("Das Haus und die Welt sind zwei alte") << false;
+        QTest::newRow("a command name alone") << QStringLiteral("         dataplex\n") << true;
+        QTest::newRow("options, file names and code of a manual page")
+            << QStringLiteral("          [-march=arch] [-mcpu=cpu] [-mno-ljump] bzip2recover file1.txt pinsrd_1: layoutFileName\n") << true;
     }
 
     void continuation()
