@@ -4,6 +4,7 @@
 // The language a QML status line shows: the one of the sentence at the caret, over Debian's
 // English and German Hunspell dictionaries with language detection on.
 
+#include "hunspellonly.h"
 #include "quickfixture.h"
 #include "test-config.h"
 
@@ -11,7 +12,6 @@
 #include "settingsimpl.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -50,21 +50,8 @@ private Q_SLOTS:
     {
         // Only these two dictionaries, beside the Hunspell plugin of the build.
         QVERIFY(m_root.isValid());
-        const QDir root(m_root.path());
-        QVERIFY(root.mkpath(QStringLiteral("plugins/vf6/orthel")) && root.mkpath(QStringLiteral("dictionaries")) && root.mkpath(QStringLiteral("data")));
-        const QFileInfo plugin(QStringLiteral(HUNSPELL_PLUGIN));
-        QVERIFY(QFile::link(plugin.filePath(), root.filePath(QStringLiteral("plugins/vf6/orthel/") + plugin.fileName())));
         const QStringList languages{QStringLiteral("de_DE"), QStringLiteral("en_US")};
-        for (const QString &language : languages) {
-            for (const char *suffix : {".aff", ".dic"}) {
-                const QString file = language + QLatin1String(suffix);
-                QVERIFY2(QFile::link(QStringLiteral("/usr/share/hunspell/") + file, root.filePath(QStringLiteral("dictionaries/") + file)), qPrintable(file));
-            }
-        }
-        qputenv("DICPATH", QFile::encodeName(root.filePath(QStringLiteral("dictionaries"))));
-        // The system's dictionaries are found through the data directories too.
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(root.filePath(QStringLiteral("data"))));
-        QCoreApplication::setLibraryPaths({root.filePath(QStringLiteral("plugins"))});
+        QVERIFY(useOnlyHunspell(QDir(m_root.path()), QStringLiteral(HUNSPELL_PLUGIN), languages));
         QCOMPARE(Orthel::Loader::openLoader()->languages(), languages);
         resetStorage();
         QVERIFY(store()->setDefaultLanguage(QStringLiteral("en_US")));

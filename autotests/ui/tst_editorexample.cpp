@@ -4,12 +4,12 @@
 // The widget editor example as its users meet it, over the real Hunspell dictionaries.
 
 #include "core/storagereset.h"
+#include "hunspellonly.h"
 #include "mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -62,17 +62,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_root.isValid());
-        const QDir root(m_root.path());
-        QVERIFY(root.mkpath(QStringLiteral("plugins/vf6/orthel")) && root.mkpath(QStringLiteral("dictionaries")) && root.mkpath(QStringLiteral("data")));
-        const QFileInfo plugin(QStringLiteral(HUNSPELL_PLUGIN));
-        QVERIFY(QFile::link(plugin.filePath(), root.filePath(QStringLiteral("plugins/vf6/orthel/")) + plugin.fileName()));
-        for (const char *file : {"en_US.aff", "en_US.dic", "de_DE.aff", "de_DE.dic"}) {
-            const QString name = QString::fromLatin1(file);
-            QVERIFY2(QFile::link(QStringLiteral("/usr/share/hunspell/") + name, root.filePath(QStringLiteral("dictionaries/")) + name), file);
-        }
-        qputenv("DICPATH", QFile::encodeName(root.filePath(QStringLiteral("dictionaries"))));
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(root.filePath(QStringLiteral("data"))));
-        QCoreApplication::setLibraryPaths({root.filePath(QStringLiteral("plugins"))});
+        QVERIFY(useOnlyHunspell(QDir(m_root.path()), QStringLiteral(HUNSPELL_PLUGIN), {QStringLiteral("en_US"), QStringLiteral("de_DE")}));
         QCOMPARE(Orthel::Loader::openLoader()->languages(), (QStringList{QStringLiteral("de_DE"), QStringLiteral("en_US")}));
 
         resetStorage();
