@@ -96,9 +96,16 @@ QString LanguageFilter::language() const
         d->currentLanguage
             = identifyAfter(d->guesser, text, d->previousGuessed ? d->previousLanguage : QString(), QStringList{d->previousLanguage} + configuredLanguages());
     }
-    const QStringList available = d->availabilitySpeller.availableLanguages();
-    d->currentLanguage = LanguageFilterPrivate::installedDictionary(d->currentLanguage, available);
-    d->installed = !d->currentLanguage.isEmpty() && available.contains(d->currentLanguage);
+    // The guess is nearly always an installed dictionary: one lookup, instead of listing every
+    // dictionary for each sentence.
+    const Loader *loader = Loader::openLoader();
+    if (loader && !d->currentLanguage.isEmpty() && !loader->clientsForLanguage(d->currentLanguage).isEmpty()) {
+        d->installed = true;
+    } else {
+        const QStringList available = d->availabilitySpeller.availableLanguages();
+        d->currentLanguage = LanguageFilterPrivate::installedDictionary(d->currentLanguage, available);
+        d->installed = !d->currentLanguage.isEmpty() && available.contains(d->currentLanguage);
+    }
     // A guess of nothing is made again at the next call.
     d->resolved = !d->currentLanguage.isEmpty();
     return d->currentLanguage;
