@@ -38,15 +38,19 @@ struct VoteCandidate
  */
 QString bestDictionaryMatch(const QString &text, const QList<VoteCandidate> &candidates);
 
-/// How one dictionary reads the words of a text.
+/// How one dictionary reads the words of a text. A word it rejects counts once, however
+/// often it comes.
 struct WordCounts
 {
     /// Words it accepts.
     int known = 0;
-    /// Words it rejects that begin with a capital letter, as names do.
+    /// Different words it rejects that begin with a capital letter, as names do.
     int names = 0;
-    /// Words it rejects that begin otherwise.
+    /// Different words it rejects that begin otherwise.
     int unknown = 0;
+    /// Runs between white space that are code, options or file names ("--config=Name:db"),
+    /// which no dictionary is asked about.
+    int code = 0;
 };
 
 /**
