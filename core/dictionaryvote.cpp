@@ -160,26 +160,36 @@ VoterSpellers &voterSpellers()
 // with letters beyond ASCII.
 bool isCode(const QString &text, qsizetype begin, qsizetype end)
 {
-    static const QString opening = QStringLiteral("\"'([{");
-    static const QString closing = QStringLiteral("\"')]}.,;:!?");
-    while (begin < end && opening.contains(text.at(begin))) {
+    const char16_t *const units = QStringView(text).utf16();
+    const auto opening = [](char16_t c) {
+        return c == u'"' || c == u'\'' || c == u'(' || c == u'[' || c == u'{';
+    };
+    const auto closing = [](char16_t c) {
+        return c == u'"' || c == u'\'' || c == u')' || c == u']' || c == u'}' || c == u'.' || c == u',' || c == u';' || c == u':' || c == u'!' || c == u'?';
+    };
+    while (begin < end && opening(units[begin])) {
         ++begin;
     }
-    while (end > begin && closing.contains(text.at(end - 1))) {
+    while (end > begin && closing(units[end - 1])) {
         --end;
     }
-    if (begin < end && text.at(begin) == QLatin1Char('-')) {
+    if (begin < end && units[begin] == u'-') {
         return true;
     }
+    // Only ASCII gets this far, so its letters are all there is to tell apart.
+    const auto isLower = [](char16_t c) {
+        return c >= u'a' && c <= u'z';
+    };
     bool code = false;
     for (qsizetype i = begin; i < end; ++i) {
-        const QChar c = text.at(i);
-        if (c.unicode() > 0x7f) {
+        const char16_t c = units[i];
+        if (c > 0x7f) {
             return false;
         }
+        const bool upper = c >= u'A' && c <= u'Z';
         // An identifier in camel case ("layoutFileName") is code too.
-        const bool camelCase = c.isUpper() && i > begin && text.at(i - 1).isLower();
-        code = code || camelCase || !(c.isLetter() || c == QLatin1Char('-') || c == QLatin1Char('\''));
+        const bool camelCase = upper && i > begin && isLower(units[i - 1]);
+        code = code || camelCase || !(upper || isLower(c) || c == u'-' || c == u'\'');
     }
     return code;
 }
@@ -233,19 +243,13 @@ std::optional<WordCounts> readWords(const QString &text, const VoteCandidate &ca
     }
     voterSpellers().win(candidate.dictionary);
     WordCounts counts;
-    // A term or command name that comes again and again ("ctest -D ... ctest -S") is one
-    // word the dictionary lacks, not evidence of another language each time.
-    QSet<QStringView> rejected;
     counts.code = forEachVoteWord(text, [&](QStringView word) {
         if (accepts(*speller, word)) {
             ++counts.known;
-        } else if (!rejected.contains(word)) {
-            rejected.insert(word);
-            if (word.at(0).isUpper()) {
-                ++counts.names;
-            } else {
-                ++counts.unknown;
-            }
+        } else if (word.at(0).isUpper()) {
+            ++counts.names;
+        } else {
+            ++counts.unknown;
         }
     });
     return counts;

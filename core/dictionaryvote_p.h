@@ -38,15 +38,14 @@ struct VoteCandidate
  */
 QString bestDictionaryMatch(const QString &text, const QList<VoteCandidate> &candidates);
 
-/// How one dictionary reads the words of a text. A word it rejects counts once, however
-/// often it comes.
+/// How one dictionary reads the words of a text.
 struct WordCounts
 {
     /// Words it accepts.
     int known = 0;
-    /// Different words it rejects that begin with a capital letter, as names do.
+    /// Words it rejects that begin with a capital letter, as names do.
     int names = 0;
-    /// Different words it rejects that begin otherwise.
+    /// Words it rejects that begin otherwise.
     int unknown = 0;
     /// Runs between white space that are code, options or file names ("--config=Name:db"),
     /// which no dictionary is asked about.

@@ -54,16 +54,15 @@ private Q_SLOTS:
     }
 
     // Lines of a manual page between English sentences stay English without loading another
-    // dictionary: a command name that comes again and again is one unknown word, unknown words
-    // beside options are commands and arguments, and the indentation of a line does not make
-    // it longer for the trigram margin. Runs early, while the languages whose trigrams come
+    // dictionary: unknown words beside options are commands and arguments, and the indentation
+    // of a line does not make it longer for the trigram margin. Runs early, while the languages whose trigrams come
     // closest to these lines are not loaded yet.
     void sentenceAfter_loadsNoOtherDictionary_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("a command name repeated") << QStringLiteral("          ctest -D <dashboard>         [-- <dashboard-options>...]\n"
-                                                                   "          ctest -M <model> -T <action> [-- <dashboard-options>...]\n"
-                                                                   "          ctest -S <script>            [-- <dashboard-options>...]\n");
+        QTest::newRow("a command name beside options, repeated") << QStringLiteral("          ctest -D <dashboard>         [-- <dashboard-options>...]\n"
+                                                                                   "          ctest -M <model> -T <action> [-- <dashboard-options>...]\n"
+                                                                                   "          ctest -S <script>            [-- <dashboard-options>...]\n");
         QTest::newRow("unknown words beside options") << QStringLiteral("         debconf-copydb configdb newdb --pattern='^slrn/' \\\n"
                                                                         "               --config=Name:newdb --config=Driver:File \\\n"
                                                                         "               --config=Filename:newdb.dat\n");
@@ -185,7 +184,6 @@ private Q_SLOTS:
         QTest::newRow("some unknown words, English trigrams") << QStringLiteral("the cat sat on the mat with abram and sarai") << true;
         QTest::newRow("some unknown words, German trigrams") << QStringLiteral("Das Haus und die Welt sind zwei alte") << false;
         QTest::newRow("a command name alone") << QStringLiteral("         dataplex\n") << true;
-        QTest::newRow("one command name again and again") << QStringLiteral("  ctest\n  ctest\n  ctest\n  ctest\n") << true;
         QTest::newRow("options, file names and code of a manual page")
             << QStringLiteral("          [-march=arch] [-mcpu=cpu] [-mno-ljump] bzip2recover file1.txt pinsrd_1: layoutFileName\n") << true;
     }
