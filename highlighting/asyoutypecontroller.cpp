@@ -313,7 +313,7 @@ bool AsYouTypeController::checksBlock(const QTextBlock &block, const QString &te
         m_pass.highlighted(number, false);
         return false;
     }
-    followCheckingState();
+    followCheckingState(IgnoreList::Kept);
     // What a block shows while it holds the caret depends on where the caret stands in it
     // (the word being typed, the QtQuick highlighter's mark at the caret).
     m_pass.highlighted(number, !block.contains(caret().position()));
@@ -353,13 +353,20 @@ bool AsYouTypeController::detectsLanguage() const
     return m_speller->testAttribute(Speller::AutoDetectLanguage) && !m_autoDetectLanguageDisabled;
 }
 
-AsYouTypeController::CheckingState AsYouTypeController::checkingState()
+AsYouTypeController::CheckingState AsYouTypeController::checkingState(IgnoreList ignoreList)
 {
     CheckingState state;
     state.spellCheckerFound = m_spellCheckerFound;
     state.formatting = m_autoSwitch.isActive();
     state.counting = m_autoSwitch.isCounting();
     state.detectingLanguage = detectsLanguage();
+    state.checkingUppercase = m_speller->testAttribute(Speller::CheckUppercase);
+    state.skippingRunTogether = m_speller->testAttribute(Speller::SkipRunTogether);
+    if (ignoreList == IgnoreList::Kept) {
+        state.ignored = m_checkingState.ignored;
+    } else if (m_loader) {
+        state.ignored = m_loader->settings()->currentIgnoreList();
+    }
     // Detecting, each sentence is checked in its own language; else all in the speller's.
     if (!state.detectingLanguage) {
         state.language = m_speller->language();
@@ -371,9 +378,9 @@ AsYouTypeController::CheckingState AsYouTypeController::checkingState()
     return state;
 }
 
-void AsYouTypeController::followCheckingState()
+void AsYouTypeController::followCheckingState(IgnoreList ignoreList)
 {
-    CheckingState state = checkingState();
+    CheckingState state = checkingState(ignoreList);
     if (!(state == m_checkingState)) {
         m_checkingState = std::move(state);
         m_pass.forgetAll();
@@ -510,7 +517,7 @@ void AsYouTypeController::startCompletePass()
         queueEvaluation();
         return;
     }
-    followCheckingState();
+    followCheckingState(IgnoreList::Read);
     const auto [firstVisible, lastVisible] = visibleBlocks();
     m_pass.start(*document, firstVisible, lastVisible);
     const int caretBlock = caret().blockNumber();
@@ -524,6 +531,7 @@ void AsYouTypeController::runSlice()
     if (!document || !m_pass.isRunning()) {
         return;
     }
+    followCheckingState(IgnoreList::Read);
     QElapsedTimer elapsed;
     elapsed.start();
     qint64 longestBlock = 0;

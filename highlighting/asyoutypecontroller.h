@@ -191,27 +191,38 @@ protected:
 private:
     // What the outcome of highlighting a block depends on besides its text and the lines
     // around it, the caret, the engines and the formats.
-    struct CheckingState {
+    struct CheckingState
+    {
         bool spellCheckerFound = false;
         bool formatting = false;
         bool counting = false;
         bool detectingLanguage = false;
+        bool checkingUppercase = false;
+        bool skippingRunTogether = false;
         // The language every sentence is checked in, when languages are not detected.
         QString language;
         // When every one of the user's languages is checked: an empty string, then their codes.
         QStringList allLanguages;
+        // The configuration's words to ignore, read when a pass begins and at each slice.
+        QStringList ignored;
 
         bool operator==(const CheckingState &other) const
         {
             return spellCheckerFound == other.spellCheckerFound && formatting == other.formatting && counting == other.counting
-                && detectingLanguage == other.detectingLanguage && language == other.language && allLanguages == other.allLanguages;
+                && detectingLanguage == other.detectingLanguage && checkingUppercase == other.checkingUppercase
+                && skippingRunTogether == other.skippingRunTogether && language == other.language && allLanguages == other.allLanguages
+                && ignored == other.ignored;
         }
     };
 
+    /// Whether a highlight reads the list of words to ignore, which costs as much as it is long.
+    enum class IgnoreList { Read, Kept };
+
     bool detectsLanguage() const;
-    CheckingState checkingState();
-    // After a change of the checking state no block is current any more.
-    void followCheckingState();
+    CheckingState checkingState(IgnoreList ignoreList);
+    // After a change of the checking state, also one the configuration made without a
+    // signal, no block is current any more.
+    void followCheckingState(IgnoreList ignoreList);
     static int checkedBefore(const QTextBlock &block);
     void dictionaryBecameAvailable();
     void scheduleCompletePass(int delay);

@@ -65,8 +65,7 @@ void CompletePass::documentChanged(const QTextDocument &document, int changedBlo
         m_blocks.insert(m_blocks.begin() + std::ptrdiff_t(std::min(first, m_blocks.size())), count - m_blocks.size(), Block());
     } else if (count < m_blocks.size()) {
         const auto from = std::min(first, m_blocks.size());
-        m_blocks.erase(
-            m_blocks.begin() + std::ptrdiff_t(from), m_blocks.begin() + std::ptrdiff_t(std::min(from + m_blocks.size() - count, m_blocks.size())));
+        m_blocks.erase(m_blocks.begin() + std::ptrdiff_t(from), m_blocks.begin() + std::ptrdiff_t(std::min(from + m_blocks.size() - count, m_blocks.size())));
     }
     m_blocks.resize(count);
     if (!m_running) {

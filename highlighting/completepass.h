@@ -70,7 +70,8 @@ public:
     int next();
 
 private:
-    struct Block {
+    struct Block
+    {
         bool current = false;
         // Highlighted since the pass began, and not changed since: the pass leaves it, even
         // when it is not current (the caret's block).
