@@ -12,6 +12,8 @@
 // - typing a letter inside a word;
 // - leaving a word with an arrow key after typing: the longest turn of the event loop in the
 //   second and a half that follows, the complete pass included.
+// The same widget without a highlighter is measured too, typing a letter and leaving a word,
+// so that what Qt's own layout costs is told apart from what the highlighter adds.
 // Ratios are against the 10-paragraph document measured in the same run. Both QTextEdit (as in
 // the editor example) and QPlainTextEdit are measured: QTextEdit lays out the rest of the
 // document again after every change of a paragraph's formats, so its own keystrokes and the
@@ -192,28 +194,35 @@ void showEditor(QWidget &edit)
     }
 }
 
+// Whether the edit is measured with the decorator or as Qt alone.
+enum class Checking { Decorated, QtAlone };
+
 template<typename Edit>
-Figures measure(int paragraphs)
+Figures measure(int paragraphs, Checking checking = Checking::Decorated)
 {
     Figures figures;
     Edit edit;
-    new SpellCheckDecorator(&edit);
-    Highlighter *highlighter = edit.template findChild<Highlighter *>();
+    // Without a highlighter no pass ever runs.
+    QTimer noPass;
+    const QTimer *slices = &noPass;
+    if (checking == Checking::Decorated) {
+        new SpellCheckDecorator(&edit);
+        slices = edit.template findChild<Highlighter *>()->template findChild<QTimer *>(QStringLiteral("completePassSlices"));
+    }
     PaintCounter counter;
     edit.viewport()->installEventFilter(&counter);
     showEditor(edit);
     QCoreApplication::processEvents();
 
     // Opening.
-    const QTimer *slices = highlighter->findChild<QTimer *>(QStringLiteral("completePassSlices"));
     TurnProbe probe;
     QElapsedTimer opening;
     opening.start();
     edit.setPlainText(document(paragraphs));
     figures.setTextMs = double(opening.nsecsElapsed()) / 1e6;
     probe.start();
-    runUntil([&edit] {
-        return visibleAreaHighlighted(edit);
+    runUntil([&edit, checking] {
+        return checking == Checking::QtAlone || visibleAreaHighlighted(edit);
     });
     figures.visibleMs = double(opening.nsecsElapsed()) / 1e6;
     runUntil([slices] {
@@ -432,11 +441,14 @@ bool report(QTextStream &out, const QString &name)
     out << name << ":" << Qt::endl;
     const int sizes[] = {10, 1000, 10000};
     Figures baseline;
+    Figures qtBaseline;
     bool allMet = true;
     for (const int size : sizes) {
         const Figures figures = measure<Edit>(size);
+        const Figures qtAlone = measure<Edit>(size, Checking::QtAlone);
         if (size == sizes[0]) {
             baseline = figures;
+            qtBaseline = qtAlone;
         }
         const double typeRatio = figures.typeMs / baseline.typeMs;
         const double leaveRatio = figures.leaveMs / baseline.leaveMs;
@@ -452,6 +464,17 @@ bool report(QTextStream &out, const QString &name)
             << QString::number(leaveRatio, 'f', 2) << " (at most 1.2: " << verdict(leaveMet) << ")" << Qt::endl;
         out << "  visible area within 100 ms: " << verdict(visibleMet) << "; no turn longer than 16 ms during a complete pass: " << verdict(turnMet)
             << Qt::endl;
+        // What the highlighter adds to Qt's own cost, against what it adds at 10 paragraphs;
+        // added costs under 0.1 ms count as 0.1 ms, so that noise around nothing makes no ratio.
+        const auto added = [](double with, double without) {
+            return std::max(with - without, 0.1);
+        };
+        const double addedType = added(figures.typeMs, qtAlone.typeMs);
+        const double addedLeave = added(figures.leaveMs, qtAlone.leaveMs);
+        out << "  Qt alone (the same widget without a highlighter): typing a letter " << ms(qtAlone.typeMs) << ", leaving a word " << ms(qtAlone.leaveMs)
+            << "; the highlighter adds " << ms(figures.typeMs - qtAlone.typeMs) << " and " << ms(figures.leaveMs - qtAlone.leaveMs)
+            << ", ratio against 10 paragraphs: typing " << QString::number(addedType / added(baseline.typeMs, qtBaseline.typeMs), 'f', 2) << ", leaving a word "
+            << QString::number(addedLeave / added(baseline.leaveMs, qtBaseline.leaveMs), 'f', 2) << Qt::endl;
         allMet = allMet && (size == sizes[0] || (typeMet && leaveMet)) && visibleMet && turnMet;
     }
     return allMet;
