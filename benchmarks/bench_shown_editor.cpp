@@ -22,6 +22,8 @@
 // it types the words of the "timelimit" fixture instead, which Hunspell takes seconds over, into
 // the editor with that fixture's dictionary, opens the context menu on the misspelled ones, and
 // measures the longest turn of the event loop meanwhile (at most 200 ms: the window answers).
+// Last, a paragraph in a language not met before in the process is added to a short document:
+// the longest turn until it is checked includes loading its dictionary.
 // Usage: bench_shown_editor [HUNSPELL_TESTS_DIR]
 #include "highlighter.h"
 #include "loader.h"
@@ -434,6 +436,52 @@ bool reportSlowWords(QTextStream &out, const QStringList &words)
 }
 }
 
+// A paragraph in each of a few languages that no paragraph of the measured documents is in.
+const QList<std::pair<const char *, QString>> &otherLanguages()
+{
+    static const QList<std::pair<const char *, QString>> paragraphs{
+        {"French", QStringLiteral("Le chat est assis sur le tapis et regarde par la fenêtre ouverte.")},
+        {"Spanish", QStringLiteral("El gato está sentado en la alfombra y mira por la ventana abierta.")},
+        {"Italian", QStringLiteral("Il gatto è seduto sul tappeto e guarda fuori dalla finestra aperta.")},
+        {"Dutch", QStringLiteral("De kat zit op de mat en kijkt door het open raam naar buiten.")},
+    };
+    return paragraphs;
+}
+
+// The longest turn of the event loop from adding @p paragraph at the end of @p edit until
+// it is checked.
+double addParagraphMs(QPlainTextEdit &edit, const QString &paragraph)
+{
+    const QTimer *slices = edit.findChild<Highlighter *>()->findChild<QTimer *>(QStringLiteral("completePassSlices"));
+    TurnProbe probe;
+    probe.start();
+    QTextCursor end(edit.document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QLatin1Char('\n') + paragraph);
+    QTest::qWait(100);
+    runUntil([slices] {
+        return !slices->isActive();
+    });
+    return probe.stopMs();
+}
+
+// A paragraph in a language whose dictionary the process has not loaded yet: the language
+// vote and the speller load it on the GUI thread when the paragraph is first checked.
+void reportFirstParagraphs(QTextStream &out)
+{
+    QPlainTextEdit edit;
+    new SpellCheckDecorator(&edit);
+    showEditor(edit);
+    edit.setPlainText(document(10));
+    QTest::qWait(100);
+    out << "a paragraph added in a language not met before in the process (longest turn until it is checked; the same paragraph again):" << Qt::endl;
+    for (const auto &[language, paragraph] : otherLanguages()) {
+        const double firstMs = addParagraphMs(edit, paragraph);
+        const double againMs = addParagraphMs(edit, paragraph);
+        out << "  " << language << ": " << ms(firstMs) << "; again " << ms(againMs) << "; at most 16 ms: " << verdict(firstMs <= 16) << Qt::endl;
+    }
+}
+
 // Measures @p Edit at every size and prints the figures; whether every target was met.
 template<typename Edit>
 bool report(QTextStream &out, const QString &name)
@@ -525,6 +573,7 @@ int main(int argc, char **argv)
     bool allMet = true;
     allMet = report<QTextEdit>(out, QStringLiteral("QTextEdit (as in the editor example)")) && allMet;
     allMet = report<QPlainTextEdit>(out, QStringLiteral("QPlainTextEdit")) && allMet;
+    reportFirstParagraphs(out);
     out << "all targets: " << verdict(allMet) << Qt::endl;
     return 0;
 }
