@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "textscripts_p.h"
 
-
 #include <algorithm>
 #include <array>
 #include <iterator>
