@@ -66,8 +66,9 @@ constexpr int unknownWordsToLeave = 2;
 // Within a text, a sentence that does not go on in the previous sentence's language is
 // voted on by that language and only those whose trigrams are closer by this share of its
 // distance on a text of 100 UTF-16 code units (white space collapsed); on shorter texts,
-// whose trigrams say less, by more (with the square root of the length). Terms, code and names, which no dictionary
-// knows, then stay in the text's language instead of loading every dictionary of the script.
+// whose trigrams say less, by more (with the square root of the length). Terms, code and
+// names, which no dictionary knows, then stay in the text's language instead of loading
+// every dictionary of the script.
 constexpr double switchMargin = 0.06;
 constexpr double switchMarginLength = 100.0;
 // A sentence of which the previous sentence's dictionary knows no word and rejects several
@@ -112,7 +113,7 @@ QStringList modelsOfScript(const LanguageGroups &g, QChar::Script script, QHash<
 // The length of @p text in UTF-16 code units as its trigrams see it: a run of white space is
 // one space, and the white space around the text does not count. The indentation of a line
 // of a manual page ("           $ dropuser joe") makes it no longer.
-qsizetype spokenLength(QStringView text)
+qsizetype trigramLength(QStringView text)
 {
     qsizetype length = 0;
     bool afterSpace = false;
@@ -353,7 +354,7 @@ QString GuessLanguagePrivate::identify(const QString &text, const QStringList &s
     if (continuing) {
         // Distances relative to the closest: (1 - gap) is closest / distance.
         const double previousCloseness = 1.0 - gaps.value(previousGroup);
-        const double margin = switchMargin * std::sqrt(switchMarginLength / double(std::max<qsizetype>(1, spokenLength(text))));
+        const double margin = switchMargin * std::sqrt(switchMarginLength / double(std::max<qsizetype>(1, trigramLength(text))));
         QList<Candidate> voices;
         int rivals = 0;
         for (const Candidate &candidate : std::as_const(candidates)) {
