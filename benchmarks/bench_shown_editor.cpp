@@ -12,6 +12,8 @@
 // - typing a letter inside a word;
 // - leaving a word with an arrow key after typing: the longest turn of the event loop in the
 //   second and a half that follows, the complete pass included.
+// The same widget without a highlighter is measured too, typing a letter and leaving a word,
+// so that what Qt's own layout costs is told apart from what the highlighter adds.
 // Ratios are against the 10-paragraph document measured in the same run. Both QTextEdit (as in
 // the editor example) and QPlainTextEdit are measured: QTextEdit lays out the rest of the
 // document again after every change of a paragraph's formats, so its own keystrokes and the
@@ -20,6 +22,8 @@
 // it types the words of the "timelimit" fixture instead, which Hunspell takes seconds over, into
 // the editor with that fixture's dictionary, opens the context menu on the misspelled ones, and
 // measures the longest turn of the event loop meanwhile (at most 200 ms: the window answers).
+// Last, a paragraph in a language not met before in the process is added to a short document:
+// the longest turn until it is checked includes loading its dictionary.
 // Usage: bench_shown_editor [HUNSPELL_TESTS_DIR]
 #include "highlighter.h"
 #include "loader.h"
@@ -192,28 +196,35 @@ void showEditor(QWidget &edit)
     }
 }
 
+// Whether the edit is measured with the decorator or as Qt alone.
+enum class Checking { Decorated, QtAlone };
+
 template<typename Edit>
-Figures measure(int paragraphs)
+Figures measure(int paragraphs, Checking checking = Checking::Decorated)
 {
     Figures figures;
     Edit edit;
-    new SpellCheckDecorator(&edit);
-    Highlighter *highlighter = edit.template findChild<Highlighter *>();
+    // Without a highlighter no pass ever runs.
+    QTimer noPass;
+    const QTimer *slices = &noPass;
+    if (checking == Checking::Decorated) {
+        new SpellCheckDecorator(&edit);
+        slices = edit.template findChild<Highlighter *>()->template findChild<QTimer *>(QStringLiteral("completePassSlices"));
+    }
     PaintCounter counter;
     edit.viewport()->installEventFilter(&counter);
     showEditor(edit);
     QCoreApplication::processEvents();
 
     // Opening.
-    const QTimer *slices = highlighter->findChild<QTimer *>(QStringLiteral("completePassSlices"));
     TurnProbe probe;
     QElapsedTimer opening;
     opening.start();
     edit.setPlainText(document(paragraphs));
     figures.setTextMs = double(opening.nsecsElapsed()) / 1e6;
     probe.start();
-    runUntil([&edit] {
-        return visibleAreaHighlighted(edit);
+    runUntil([&edit, checking] {
+        return checking == Checking::QtAlone || visibleAreaHighlighted(edit);
     });
     figures.visibleMs = double(opening.nsecsElapsed()) / 1e6;
     runUntil([slices] {
@@ -425,6 +436,52 @@ bool reportSlowWords(QTextStream &out, const QStringList &words)
 }
 }
 
+// A paragraph in each of a few languages that no paragraph of the measured documents is in.
+const QList<std::pair<const char *, QString>> &otherLanguages()
+{
+    static const QList<std::pair<const char *, QString>> paragraphs{
+        {"French", QStringLiteral("Le chat est assis sur le tapis et regarde par la fenêtre ouverte.")},
+        {"Spanish", QStringLiteral("El gato está sentado en la alfombra y mira por la ventana abierta.")},
+        {"Italian", QStringLiteral("Il gatto è seduto sul tappeto e guarda fuori dalla finestra aperta.")},
+        {"Dutch", QStringLiteral("De kat zit op de mat en kijkt door het open raam naar buiten.")},
+    };
+    return paragraphs;
+}
+
+// The longest turn of the event loop from adding @p paragraph at the end of @p edit until
+// it is checked.
+double addParagraphMs(QPlainTextEdit &edit, const QString &paragraph)
+{
+    const QTimer *slices = edit.findChild<Highlighter *>()->findChild<QTimer *>(QStringLiteral("completePassSlices"));
+    TurnProbe probe;
+    probe.start();
+    QTextCursor end(edit.document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QLatin1Char('\n') + paragraph);
+    QTest::qWait(100);
+    runUntil([slices] {
+        return !slices->isActive();
+    });
+    return probe.stopMs();
+}
+
+// A paragraph in a language whose dictionary the process has not loaded yet: the language
+// vote and the speller load it on the GUI thread when the paragraph is first checked.
+void reportFirstParagraphs(QTextStream &out)
+{
+    QPlainTextEdit edit;
+    new SpellCheckDecorator(&edit);
+    showEditor(edit);
+    edit.setPlainText(document(10));
+    QTest::qWait(100);
+    out << "a paragraph added in a language not met before in the process (longest turn until it is checked; the same paragraph again):" << Qt::endl;
+    for (const auto &[language, paragraph] : otherLanguages()) {
+        const double firstMs = addParagraphMs(edit, paragraph);
+        const double againMs = addParagraphMs(edit, paragraph);
+        out << "  " << language << ": " << ms(firstMs) << "; again " << ms(againMs) << "; at most 16 ms: " << verdict(firstMs <= 16) << Qt::endl;
+    }
+}
+
 // Measures @p Edit at every size and prints the figures; whether every target was met.
 template<typename Edit>
 bool report(QTextStream &out, const QString &name)
@@ -432,11 +489,14 @@ bool report(QTextStream &out, const QString &name)
     out << name << ":" << Qt::endl;
     const int sizes[] = {10, 1000, 10000};
     Figures baseline;
+    Figures qtBaseline;
     bool allMet = true;
     for (const int size : sizes) {
         const Figures figures = measure<Edit>(size);
+        const Figures qtAlone = measure<Edit>(size, Checking::QtAlone);
         if (size == sizes[0]) {
             baseline = figures;
+            qtBaseline = qtAlone;
         }
         const double typeRatio = figures.typeMs / baseline.typeMs;
         const double leaveRatio = figures.leaveMs / baseline.leaveMs;
@@ -452,6 +512,17 @@ bool report(QTextStream &out, const QString &name)
             << QString::number(leaveRatio, 'f', 2) << " (at most 1.2: " << verdict(leaveMet) << ")" << Qt::endl;
         out << "  visible area within 100 ms: " << verdict(visibleMet) << "; no turn longer than 16 ms during a complete pass: " << verdict(turnMet)
             << Qt::endl;
+        // What the highlighter adds to Qt's own cost, against what it adds at 10 paragraphs;
+        // added costs under 0.1 ms count as 0.1 ms, so that noise around nothing makes no ratio.
+        const auto added = [](double with, double without) {
+            return std::max(with - without, 0.1);
+        };
+        const double addedType = added(figures.typeMs, qtAlone.typeMs);
+        const double addedLeave = added(figures.leaveMs, qtAlone.leaveMs);
+        out << "  Qt alone (the same widget without a highlighter): typing a letter " << ms(qtAlone.typeMs) << ", leaving a word " << ms(qtAlone.leaveMs)
+            << "; the highlighter adds " << ms(figures.typeMs - qtAlone.typeMs) << " and " << ms(figures.leaveMs - qtAlone.leaveMs)
+            << ", ratio against 10 paragraphs: typing " << QString::number(addedType / added(baseline.typeMs, qtBaseline.typeMs), 'f', 2) << ", leaving a word "
+            << QString::number(addedLeave / added(baseline.leaveMs, qtBaseline.leaveMs), 'f', 2) << Qt::endl;
         allMet = allMet && (size == sizes[0] || (typeMet && leaveMet)) && visibleMet && turnMet;
     }
     return allMet;
@@ -502,6 +573,7 @@ int main(int argc, char **argv)
     bool allMet = true;
     allMet = report<QTextEdit>(out, QStringLiteral("QTextEdit (as in the editor example)")) && allMet;
     allMet = report<QPlainTextEdit>(out, QStringLiteral("QPlainTextEdit")) && allMet;
+    reportFirstParagraphs(out);
     out << "all targets: " << verdict(allMet) << Qt::endl;
     return 0;
 }

@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "textscripts_p.h"
 
-#include <QMap>
-
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace Orthel
@@ -172,10 +171,20 @@ QList<QLocale::Script> localeScriptsOf(QChar::Script script)
 
 QList<QChar::Script> dominantScripts(const QString &text)
 {
-    // Counted in script order, so that the result does not depend on a hash seed.
-    QMap<QChar::Script, qint64> counts;
+    // Indexed by script, so that the result comes in script order.
+    std::array<qint64, QChar::ScriptCount> counts{};
     qint64 total = 0;
     for (const QChar c : text) {
+        // Most text is ASCII, whose letters are Latin: no table lookup for them.
+        const char16_t unit = c.unicode();
+        if (unit < 0x80) {
+            const char16_t folded = unit | 0x20;
+            if (folded >= u'a' && folded <= u'z') {
+                ++counts[QChar::Script_Latin];
+                ++total;
+            }
+            continue;
+        }
         const QChar::Script script = c.script();
         if (script == QChar::Script_Inherited || script == QChar::Script_Common || !c.isLetter()) {
             continue;
@@ -186,16 +195,13 @@ QList<QChar::Script> dominantScripts(const QString &text)
     if (total == 0) {
         return {};
     }
-    if (counts.size() == 1) {
-        return {counts.firstKey()};
-    }
     QList<QChar::Script> result;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const qint64 percent = it.value() * 100 / total;
-        // Latin words (names, terms) inside text of another script are common enough to
-        // deserve a look from a lower share on.
-        if (percent >= 40 || (it.key() == QChar::Script_Latin && percent >= 15)) {
-            result.append(it.key());
+    for (int script = 0; script < QChar::ScriptCount; ++script) {
+        // A script alone is the text's script whatever its share; Latin words (names, terms)
+        // inside text of another script are common enough to deserve a look from a lower share on.
+        const qint64 percent = counts[script] * 100 / total;
+        if (counts[script] == total || percent >= 40 || (script == QChar::Script_Latin && percent >= 15)) {
+            result.append(QChar::Script(script));
         }
     }
     return result;

@@ -109,6 +109,7 @@ AsYouTypeController::AsYouTypeController(QSyntaxHighlighter *highlighter, Loggin
     // Add to Dictionary in another window, the configuration), or in another process, and
     // a new configuration change what is underlined here too.
     const auto checkAgain = [this] {
+        m_pass.forgetAll();
         if (m_spellCheckerFound) {
             scheduleCompletePass(0);
         }
@@ -219,6 +220,11 @@ void AsYouTypeController::evaluateSwitch()
     scheduleCompletePass(SwitchDelay);
 }
 
+void AsYouTypeController::forgetHighlightedBlocks()
+{
+    m_pass.forgetAll();
+}
+
 void AsYouTypeController::rehighlight()
 {
     if (m_completeRehighlightRequired) {
@@ -259,6 +265,8 @@ void AsYouTypeController::setDocument(QTextDocument *document)
     if (!document) {
         return;
     }
+    m_pass.attach(*document);
+    m_lastChecked = -1;
     m_contentsChanged = QObject::connect(document, &QTextDocument::contentsChange, m_highlighter, [this] {
         contentsChanged();
     });
@@ -300,10 +308,15 @@ void AsYouTypeController::mousePressed()
 
 bool AsYouTypeController::checksBlock(const QTextBlock &block, const QString &text)
 {
+    const int number = block.blockNumber();
     if (m_deferring) {
+        m_pass.highlighted(number, false);
         return false;
     }
-    m_pass.done(block.blockNumber());
+    followCheckingState(IgnoreList::Kept);
+    // What a block shows while it holds the caret depends on where the caret stands in it
+    // (the word being typed, the QtQuick highlighter's mark at the caret).
+    m_pass.highlighted(number, !block.contains(caret().position()));
     // While the automatic switch has checking off, words are still counted, unformatted,
     // so that the switch can tell when the share of misspelled words has fallen.
     return !isBlank(text) && m_spellCheckerFound && m_autoSwitch.isCounting();
@@ -320,14 +333,58 @@ void AsYouTypeController::checkBlock(QTextBlock block, const QString &text, cons
     // The word the caret stands in or at the end of, while the user types it: "compl" on
     // the way to "complete" is no mistake yet.
     const int typingAt = m_intraWordEditing ? caret().position() - block.position() : -1;
-    const bool detectLanguage = m_speller->testAttribute(Speller::AutoDetectLanguage) && !m_autoDetectLanguageDisabled;
-    m_blockChecker.check(text, paragraphLinesBefore(block), paragraphLinesAfter(block), *cache, *m_speller, detectLanguage, allLanguages(),
-        [this, formatting, typingAt, &format](int start, int length, bool misspelled) {
+    int words = 0;
+    int misspelledWords = 0;
+    m_blockChecker.check(text, paragraphLinesBefore(block), paragraphLinesAfter(block), *cache, *m_speller, detectsLanguage(), allLanguages(),
+        [&](int start, int length, bool misspelled) {
             m_autoSwitch.count(misspelled);
+            ++words;
+            misspelledWords += misspelled ? 1 : 0;
             if (formatting) {
                 format(start, length, misspelled && !(start < typingAt && typingAt <= start + length));
             }
         });
+    m_lastChecked = block.blockNumber();
+    m_pass.setCounts(m_lastChecked, words, misspelledWords);
+}
+
+bool AsYouTypeController::detectsLanguage() const
+{
+    return m_speller->testAttribute(Speller::AutoDetectLanguage) && !m_autoDetectLanguageDisabled;
+}
+
+AsYouTypeController::CheckingState AsYouTypeController::checkingState(IgnoreList ignoreList)
+{
+    CheckingState state;
+    state.spellCheckerFound = m_spellCheckerFound;
+    state.formatting = m_autoSwitch.isActive();
+    state.counting = m_autoSwitch.isCounting();
+    state.detectingLanguage = detectsLanguage();
+    state.checkingUppercase = m_speller->testAttribute(Speller::CheckUppercase);
+    state.skippingRunTogether = m_speller->testAttribute(Speller::SkipRunTogether);
+    if (ignoreList == IgnoreList::Kept) {
+        state.ignored = m_checkingState.ignored;
+    } else if (m_loader) {
+        state.ignored = m_loader->settings()->currentIgnoreList();
+    }
+    // Detecting, each sentence is checked in its own language; else all in the speller's.
+    if (!state.detectingLanguage) {
+        state.language = m_speller->language();
+    }
+    if (allLanguages()) {
+        state.allLanguages = m_userLanguageCodes;
+        state.allLanguages.prepend(QString());
+    }
+    return state;
+}
+
+void AsYouTypeController::followCheckingState(IgnoreList ignoreList)
+{
+    CheckingState state = checkingState(ignoreList);
+    if (!(state == m_checkingState)) {
+        m_checkingState = std::move(state);
+        m_pass.forgetAll();
+    }
 }
 
 QStringList AsYouTypeController::suggestions(const QString &word, int max)
@@ -451,7 +508,8 @@ void AsYouTypeController::runScheduledPass()
     }
 }
 
-// Counts afresh, as the blocking pass does, and evaluates the switch once every block is done.
+// Counts afresh, as the blocking pass does, and evaluates the switch once every block is done;
+// the blocks that are current count the words they counted when last highlighted.
 void AsYouTypeController::startCompletePass()
 {
     const QTextDocument *document = m_highlighter->document();
@@ -459,9 +517,11 @@ void AsYouTypeController::startCompletePass()
         queueEvaluation();
         return;
     }
-    m_autoSwitch.resetCounts();
+    followCheckingState(IgnoreList::Read);
     const auto [firstVisible, lastVisible] = visibleBlocks();
     m_pass.start(*document, firstVisible, lastVisible);
+    const int caretBlock = caret().blockNumber();
+    m_pass.forget(caretBlock, caretBlock);
     runSlice();
 }
 
@@ -471,6 +531,7 @@ void AsYouTypeController::runSlice()
     if (!document || !m_pass.isRunning()) {
         return;
     }
+    followCheckingState(IgnoreList::Read);
     QElapsedTimer elapsed;
     elapsed.start();
     qint64 longestBlock = 0;
@@ -486,6 +547,10 @@ void AsYouTypeController::runSlice()
         if (block.userState() < 0) {
             block.setUserState(0);
         }
+        // The language filter goes on from the sentence before, as in a pass over every block.
+        if (checkedBefore(block) != m_lastChecked) {
+            m_blockChecker.forgetPreviousSentence();
+        }
         const qint64 before = elapsed.nsecsElapsed();
         m_highlighter->rehighlightBlock(block);
         // The slice ends before the next block could take it past its time: in a long
@@ -499,8 +564,21 @@ void AsYouTypeController::runSlice()
     if (number >= 0) {
         m_sliceTimer->start(0);
     } else {
+        const auto [words, misspelled] = m_pass.counts();
+        m_autoSwitch.setCounts(words, misspelled);
         queueEvaluation();
     }
+}
+
+// The block that a pass over every block would have checked just before @p block: the
+// nearest one before it that is not blank.
+int AsYouTypeController::checkedBefore(const QTextBlock &block)
+{
+    QTextBlock before = block.previous();
+    while (before.isValid() && isBlank(before.text())) {
+        before = before.previous();
+    }
+    return before.isValid() ? before.blockNumber() : -1;
 }
 
 // Checks the word the caret leaves once the key or click that moves it has been handled.
@@ -526,6 +604,10 @@ void AsYouTypeController::contentsChanging(int pos, int charsAdded)
     const int first = document->findBlock(pos).blockNumber();
     m_pass.documentChanged(*document, first);
     const int last = document->findBlock(std::min(pos + charsAdded, document->characterCount() - 1)).blockNumber();
+    // Qt highlights the changed blocks again; a sentence of the lines around them may run
+    // over into them, so those lines are highlighted by the next pass.
+    m_pass.forget(first - WrappedLines, last + WrappedLines);
+    m_lastChecked = -1;
     if (!m_deferring && m_spellCheckerFound && last - first > LargeChangeBlocks) {
         m_deferring = true;
         m_passAfterChange = true;

@@ -44,6 +44,11 @@ class Speller;
  * the automatic switch or a language change, and for a new document or a large change of
  * its text) run in slices of about 8 ms per turn of the event loop, the visible blocks
  * first, so that the window never freezes; they reach the outcome a blocking pass would.
+ * They highlight only the blocks whose outcome may have changed since they were last
+ * highlighted: those whose text or surrounding lines changed, the block of the caret, and
+ * every block after a change of the checking state (language, checking on or off, language
+ * detection, the user's words, the configuration, the formats). Leaving a word thus costs
+ * what changed, whatever the length of the document.
  * The word being typed is not marked while the caret stands in or at the end of it; it is
  * checked as soon as the caret leaves it.
  */
@@ -118,6 +123,13 @@ public:
      */
     void rehighlight();
 
+    /**
+     * Every block is to be highlighted again by the next pass: what the engine answers or how
+     * a misspelled word is formatted changed in a way the controller cannot see (a word
+     * accepted through the speller, a new colour).
+     */
+    void forgetHighlightedBlocks();
+
     /// Starts the timer of rehighlight() with @p delay milliseconds.
     void scheduleRehighlight(int delay);
 
@@ -177,6 +189,41 @@ protected:
     virtual void announce(Announcement announcement) = 0;
 
 private:
+    // What the outcome of highlighting a block depends on besides its text and the lines
+    // around it, the caret, the engines and the formats.
+    struct CheckingState
+    {
+        bool spellCheckerFound = false;
+        bool formatting = false;
+        bool counting = false;
+        bool detectingLanguage = false;
+        bool checkingUppercase = false;
+        bool skippingRunTogether = false;
+        // The language every sentence is checked in, when languages are not detected.
+        QString language;
+        // When every one of the user's languages is checked: an empty string, then their codes.
+        QStringList allLanguages;
+        // The configuration's words to ignore, read when a pass begins and at each slice.
+        QStringList ignored;
+
+        bool operator==(const CheckingState &other) const
+        {
+            return spellCheckerFound == other.spellCheckerFound && formatting == other.formatting && counting == other.counting
+                && detectingLanguage == other.detectingLanguage && checkingUppercase == other.checkingUppercase
+                && skippingRunTogether == other.skippingRunTogether && language == other.language && allLanguages == other.allLanguages
+                && ignored == other.ignored;
+        }
+    };
+
+    /// Whether a highlight reads the list of words to ignore, which costs as much as it is long.
+    enum class IgnoreList { Read, Kept };
+
+    bool detectsLanguage() const;
+    CheckingState checkingState(IgnoreList ignoreList);
+    // After a change of the checking state, also one the configuration made without a
+    // signal, no block is current any more.
+    void followCheckingState(IgnoreList ignoreList);
+    static int checkedBefore(const QTextBlock &block);
     void dictionaryBecameAvailable();
     void scheduleCompletePass(int delay);
     void leaveWord(int delay);
@@ -205,6 +252,10 @@ private:
     BlockChecker m_blockChecker;
     AutomaticSwitch m_autoSwitch;
     CompletePass m_pass;
+    CheckingState m_checkingState;
+    // The number of the block checked last, so that a pass knows whether the language filter
+    // goes on from the block before the one it checks; -1 after an edit.
+    int m_lastChecked = -1;
     QTimer *m_rehighlightTimer = nullptr;
     // Runs the next slice of a complete pass at the next turn of the event loop.
     QTimer *m_sliceTimer = nullptr;

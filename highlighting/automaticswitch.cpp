@@ -64,6 +64,12 @@ void AutomaticSwitch::resetCounts()
     m_errorCount = 0;
 }
 
+void AutomaticSwitch::setCounts(int words, int misspelled)
+{
+    m_wordCount = words;
+    m_errorCount = misspelled;
+}
+
 AutomaticSwitch::Change AutomaticSwitch::evaluate()
 {
     if (!m_automatic || m_wordCount < MinimumWordsForSwitch) {

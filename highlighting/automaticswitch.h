@@ -56,6 +56,9 @@ public:
     /// Forgets the counted words, before a complete pass counts them afresh.
     void resetCounts();
 
+    /// Takes @p words checked words, @p misspelled of them misspelled, as the counts: those of a whole document.
+    void setCounts(int words, int misspelled);
+
     /**
      * Switches by the counted words; does nothing unless the switch is on and at least 10
      * words were counted. Turns checking on again only when the switch turned it off.

@@ -82,6 +82,15 @@ void BlockChecker::check(const QString &text, const QString &linesBefore, const 
     }
 }
 
+void BlockChecker::forgetPreviousSentence()
+{
+    // A sentence walked without asking its language leaves the filter without one.
+    m_sentenceFilter->setBuffer(QStringLiteral("x"));
+    while (m_sentenceFilter->hasNext()) {
+        m_sentenceFilter->next();
+    }
+}
+
 QString BlockChecker::sentenceLanguage(LanguageCache &cache, int position, int length, int runOver) const
 {
     if (const auto cached = cache.lookup(position, length)) {

@@ -50,6 +50,14 @@ public:
     void check(const QString &text, const QString &linesBefore, const QString &linesAfter, LanguageCache &cache, Speller &speller, bool detectLanguage,
         MultiLanguageSpeller *allLanguages, const WordFound &found);
 
+    /**
+     * The next block is checked as it would be after a block whose sentences all had their
+     * languages cached: the language filter has no language of a previous sentence to go on.
+     * A pass that leaves current blocks alone calls it before a block whose predecessor it
+     * did not just check, so that the languages it finds are those of a pass over every block.
+     */
+    void forgetPreviousSentence();
+
 private:
     // The language to check the current sentence in, at @p position with @p length: cached
     // for the block, else identified and cached (with @p runOver, a LanguageCache::RunOver);

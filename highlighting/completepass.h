@@ -3,6 +3,7 @@
 #ifndef ORTHEL_COMPLETEPASS_H
 #define ORTHEL_COMPLETEPASS_H
 
+#include <utility>
 #include <vector>
 
 class QTextDocument;
@@ -10,27 +11,43 @@ class QTextDocument;
 namespace Orthel
 {
 /**
- * Which blocks a complete pass that runs in slices has still to highlight, and in which
- * order: the visible blocks first, then every other block from the start of the document.
+ * What the as-you-type engine knows of each block of its document, and which blocks a
+ * complete pass that runs in slices has still to highlight, in which order: the visible
+ * blocks first, then the others from the start of the document.
  *
- * A block counts as done once it has been highlighted after the pass began, by the pass or
- * by Qt after an edit. The pass follows the edits made while it runs: blocks inserted or
- * removed shift the later ones, and the walk starts over where the document changed, so
- * that every block is highlighted once, whatever the user did meanwhile.
+ * A block is current when its formats, its cached languages and the words it counted are
+ * what highlighting it again would give: it was highlighted since its text, the lines around
+ * it and the checking state last changed. A pass highlights only the blocks that are not
+ * current, so that after the user left a word it costs what changed, not the document; the
+ * words of the blocks it leaves alone are counted as they were.
+ *
+ * The records follow the edits: blocks inserted or removed shift the later ones, and a
+ * running pass starts over where the document changed, so that every block that is not
+ * current is highlighted, whatever the user did meanwhile.
  */
 class CompletePass
 {
 public:
-    /// Starts a pass over @p document, the blocks @p firstVisible to @p lastVisible first.
-    void start(const QTextDocument &document, int firstVisible, int lastVisible);
+    /// Knows nothing of any block of @p document yet; a running pass is forgotten.
+    void attach(const QTextDocument &document);
 
-    /// Forgets the pass.
-    void stop();
+    /// No block is current any more: the checking state changed. A running pass highlights every block again.
+    void forgetAll();
 
-    bool isRunning() const;
+    /// Blocks @p first to @p last (clamped to the document) are not current; a running pass highlights them again.
+    void forget(int first, int last);
 
-    /// Block @p number has been highlighted; it is not highlighted again in this pass.
-    void done(int number);
+    /**
+     * Block @p number has been highlighted; @p current when the outcome holds until its text
+     * or the checking state changes. Its counted words start from none.
+     */
+    void highlighted(int number, bool current);
+
+    /// The words block @p number counted when it was last highlighted.
+    void setCounts(int number, int words, int misspelled);
+
+    /// The words of every block as they were counted (all of them, then the misspelled ones).
+    std::pair<int, int> counts() const;
 
     /**
      * @p document changed in block @p changedBlock; the blocks the change inserted or
@@ -38,11 +55,36 @@ public:
      */
     void documentChanged(const QTextDocument &document, int changedBlock);
 
-    /// The next block to highlight, now counted as done; -1 when every block is done, which ends the pass.
+    /**
+     * Starts a pass over the blocks of @p document that are not current, @p firstVisible to
+     * @p lastVisible first.
+     */
+    void start(const QTextDocument &document, int firstVisible, int lastVisible);
+
+    /// Forgets the pass; what is known of the blocks stays.
+    void stop();
+
+    bool isRunning() const;
+
+    /// The next block to highlight; -1 when every block is current or was highlighted, which ends the pass.
     int next();
 
 private:
-    std::vector<bool> m_done;
+    struct Block
+    {
+        bool current = false;
+        // Highlighted since the pass began, and not changed since: the pass leaves it, even
+        // when it is not current (the caret's block).
+        bool taken = false;
+        int words = 0;
+        int misspelled = 0;
+    };
+
+    // Whether the records are those of a document of @p blocks blocks; if not, they are
+    // made afresh, none current.
+    void fit(int blocks);
+
+    std::vector<Block> m_blocks;
     int m_visible = 0;
     int m_lastVisible = -1;
     int m_scan = 0;

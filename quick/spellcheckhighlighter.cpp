@@ -263,6 +263,7 @@ void SpellcheckHighlighter::setMisspelledColor(const QColor &color)
     }
     d->misspelledColor = color;
     d->buildMisspelledFormats();
+    d->forgetHighlightedBlocks();
     Q_EMIT misspelledColorChanged();
 }
 

@@ -169,6 +169,7 @@ void Highlighter::setIntraWordEditing(bool editing)
 void Highlighter::setMisspelledColor(const QColor &color)
 {
     d->misspelledColor = color;
+    d->forgetHighlightedBlocks();
 }
 
 bool Highlighter::checkerEnabledByDefault() const
@@ -184,11 +185,13 @@ bool Highlighter::isWordMisspelled(const QString &word)
 void Highlighter::addWordToDictionary(const QString &word)
 {
     d->speller().addToPersonal(word);
+    d->forgetHighlightedBlocks();
 }
 
 void Highlighter::ignoreWord(const QString &word)
 {
     d->speller().addToSession(word);
+    d->forgetHighlightedBlocks();
 }
 
 QStringList Highlighter::suggestionsForWord(const QString &word, int max)

@@ -9,6 +9,7 @@
 #include "loader.h"
 #include "sentencetokenizer.h"
 #include "settingsimpl.h"
+#include "speller.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -421,6 +422,106 @@ inline void acceptedWordChecksEveryHighlighterAgain(Fixture &fixture, bool perso
     QCOMPARE(second->takeHighlighted(), (QList<int>{0, 1}));
 }
 
+// Runs the passes the highlighter scheduled, after a delay too, as the event loop would: in
+// slices (Subject::settle() would run them blocking).
+inline void runScheduledPasses(QSyntaxHighlighter *highlighter)
+{
+    auto *rehighlightTimer = highlighter->findChild<QTimer *>();
+    for (runUntilIdle(highlighter); rehighlightTimer->isActive(); runUntilIdle(highlighter)) {
+        rehighlightTimer->start(0);
+    }
+}
+
+// After the passes in slices, a blocking pass over every block changes nothing: no block
+// whose outcome had changed was left alone, and the words were counted as the blocking pass
+// counts them.
+inline void blockingPassChangesNothing(Subject &subject)
+{
+    const Outcome sliced = outcomeOf(subject);
+    const bool active = subject.isActive();
+    subject.slotRehighlight();
+    subject.settle();
+    const Outcome blocking = outcomeOf(subject);
+    QCOMPARE(sliced.underlined, blocking.underlined);
+    QCOMPARE(sliced.languages, blocking.languages);
+    QCOMPARE(active, subject.isActive());
+}
+
+// A letter typed into the word at @p position, then the caret leaves it: the pass after a word.
+inline void typeIntoWordAndLeave(Subject &subject, int position)
+{
+    subject.setCaret(position, position);
+    subject.typeText(QStringLiteral("x"));
+    subject.pressKey(Qt::Key_Left);
+    runScheduledPasses(subject.highlighter());
+}
+
+// The pass after a word left alone the blocks whose outcome changed without an edit there:
+// a word the user accepted elsewhere (the flag), or the automatic switch turning checking off.
+inline void passAfterWordRedoesWhatChanged(Fixture &fixture, bool wordAccepted)
+{
+    if (wordAccepted) {
+        // Far enough from the first line that an edit there leaves the last one alone.
+        const auto subject = fixture.open(QStringLiteral("Hello wrold.\nHello.\nHello.\nThe quorbled cat."));
+        runScheduledPasses(subject->highlighter());
+        QCOMPARE(subject->underlined(), (QStringList{at(0, 6, 5), at(3, 4, 8)}));
+        // The backend accepts the word; the user's words tell every highlighter.
+        QVERIFY(Orthel::Speller(QStringLiteral("en_GB")).addToSession(QStringLiteral("quorbled")));
+        QVERIFY(Orthel::PersonalWords().addSessionWord(QStringLiteral("en_GB"), QStringLiteral("quorbled")));
+        typeIntoWordAndLeave(*subject, 2);
+        QCOMPARE(subject->underlined(), (QStringList{at(0, 0, 6), at(0, 7, 5)}));
+        blockingPassChangesNothing(*subject);
+        return;
+    }
+    // 179 of 200 words misspelled: one more reaches the switch's 90 %.
+    QStringList paragraphs(19, wordsText(9, 1));
+    paragraphs << wordsText(8, 2);
+    const auto subject = fixture.open(paragraphs.join(QLatin1Char('\n')));
+    subject->setAutoDetectLanguageDisabled(true);
+    subject->setAutomatic(true);
+    runScheduledPasses(subject->highlighter());
+    QVERIFY(subject->isActive());
+    QVERIFY(!subject->underlined().isEmpty());
+    // Into the first "hello" of the last paragraph.
+    typeIntoWordAndLeave(*subject, subject->document()->lastBlock().position() + 8 * 6 + 2);
+    QVERIFY(!subject->isActive());
+    QCOMPARE(subject->underlined(), QStringList());
+    blockingPassChangesNothing(*subject);
+}
+
+// Checking against all of the user's languages, switched on in the configuration (which
+// tells no highlighter in the same process), accepts a word of the second language in every
+// block after the next word, not only in the one being edited.
+inline void passAfterConfigurationChecksEveryBlock(Fixture &fixture, bool)
+{
+    // The caret stays in the first line, far from the last one.
+    const auto subject = fixture.open(QStringLiteral("The Welt cat.\nhello.\nhello.\nhello Welt wrold."));
+    subject->setAutoDetectLanguageDisabled(true);
+    runScheduledPasses(subject->highlighter());
+    QCOMPARE(subject->underlined(), (QStringList{at(0, 4, 4), at(3, 6, 4), at(3, 11, 5)}));
+    Orthel::SettingsImpl *settings = Orthel::Loader::openLoader()->settings();
+    settings->setPreferredLanguages({QStringLiteral("de_DE")});
+    settings->setCheckAllLanguages(true);
+    settings->save();
+    // Into "cat".
+    typeIntoWordAndLeave(*subject, 10);
+    QCOMPARE(subject->underlined(), (QStringList{at(0, 9, 4), at(3, 11, 5)}));
+    blockingPassChangesNothing(*subject);
+}
+
+// An edit at the end of a line of hard-wrapped text forgets the language of the sentence
+// that runs on into the next line: the pass after the word identifies it again there.
+inline void passAfterWordRedoesWrappedLines(Fixture &fixture, bool)
+{
+    const auto subject = fixture.open(QStringLiteral("The cat sat on the\nmat. Hello wrold.\n\nHallo Welt."));
+    runScheduledPasses(subject->highlighter());
+    const QStringList languages = cachedLanguages(subject->document());
+    QVERIFY(!languages.join(QString()).contains(QLatin1Char('?')));
+    typeIntoWordAndLeave(*subject, 18);
+    QVERIFY(!cachedLanguages(subject->document()).join(QString()).contains(QLatin1Char('?')));
+    blockingPassChangesNothing(*subject);
+}
+
 // One scenario, run with the flag of its row.
 struct Row
 {
@@ -457,6 +558,10 @@ inline const Rows &asYouType()
         {"personal word added anywhere: every highlighter checks again", acceptedWordChecksEveryHighlighterAgain, true},
         {"all languages on: a word of the second language is not underlined", allLanguagesAcceptWhatAnyAccepts, true},
         {"all languages off: a word of the second language is underlined", allLanguagesAcceptWhatAnyAccepts, false},
+        {"pass after a word: a word accepted elsewhere, in every block", passAfterWordRedoesWhatChanged, true},
+        {"pass after a word: the automatic switch turned checking off", passAfterWordRedoesWhatChanged, false},
+        {"pass after a word: a change of the configuration, in every block", passAfterConfigurationChecksEveryBlock, false},
+        {"pass after a word: the next line of a hard-wrapped sentence", passAfterWordRedoesWrappedLines, false},
     };
     return table;
 }

@@ -3,6 +3,7 @@
 #include "orthelcheckrun.h"
 #include "test-config.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,6 +33,14 @@ QByteArray name(const QString &path)
 {
     return QFile::encodeName(path);
 }
+
+// Files of jobs_unevenListsSameReport() other than a number of lines.
+enum OddFile {
+    Missing = -1,
+    Directory = -2,
+    ReadError = -3,
+    NotUtf8 = -4,
+};
 }
 
 class OrthelCheckTest : public QObject
@@ -205,12 +214,20 @@ private Q_SLOTS:
             << QByteArray("orthel-check: no dictionary for the language \"xx_XX\" (--list shows the installed ones)") << 0;
         QTest::newRow("language nobody serves") << QStringList{QStringLiteral("-l"), QStringLiteral("xx_XX"), fixture("clean.txt")}
                                                 << QByteArray("orthel-check: no dictionary for the language \"xx_XX\" (--list shows the installed ones)") << 0;
+        // Said once, by the first worker that finds it, for all.
+        QTest::newRow("language nobody serves, files at once")
+            << QStringList{QStringLiteral("-l"), QStringLiteral("xx_XX"), QStringLiteral("-j3"), fixture("clean.txt"), fixture("misspelled.txt"),
+                   fixture("clean.txt")}
+            << QByteArray("orthel-check: no dictionary for the language \"xx_XX\" (--list shows the installed ones)") << 0;
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << QByteArray("orthel-check: Unknown option 'frobnicate'. (see --help)")
                                         << 0;
         QTest::newRow("bad suggestion count") << QStringList{QStringLiteral("--suggest=-1")}
                                               << QByteArray("orthel-check: --suggest needs a number of suggestions, not \"-1\"") << 0;
         QTest::newRow("unknown backend") << QStringList{QStringLiteral("--backend"), QStringLiteral("Nope"), fixture("clean.txt")}
                                          << QByteArray("orthel-check: no backend named \"Nope\" (--list shows the installed ones)") << 0;
+        QTest::newRow("unknown backend, files at once")
+            << QStringList{QStringLiteral("--backend"), QStringLiteral("Nope"), QStringLiteral("-j2"), fixture("clean.txt"), fixture("misspelled.txt")}
+            << QByteArray("orthel-check: no backend named \"Nope\" (--list shows the installed ones)") << 0;
         QTest::newRow("backend without the language") << QStringList{QStringLiteral("--backend"), QStringLiteral("German"), QStringLiteral("-l"),
             QStringLiteral("en_US"), fixture("clean.txt")}
                                                       << QByteArray("orthel-check: the backend \"German\" has no dictionary for the language \"en_US\"") << 0;
@@ -241,7 +258,7 @@ private Q_SLOTS:
                                     << QByteArray("orthel-check: no dictionary for da_DK (tried First: no speller; Second: no speller)\n");
         QTest::newRow("--language and --backend") << QStringList{QStringLiteral("-l"), QStringLiteral("da_DK"), QStringLiteral("--backend"),
             QStringLiteral("Second")} << QByteArray("orthel-check: no dictionary for da_DK (tried Second: no speller)\n");
-        // Said once, by the process that starts the workers, which stop at once.
+        // Said once, by the first worker that finds it; the others stop at once.
         QTest::newRow("--language, two files at once")
             << QStringList{QStringLiteral("-l"), QStringLiteral("da_DK"), QStringLiteral("-j2"), fixture("clean.txt"), fixture("misspelled.txt")}
             << QByteArray("orthel-check: no dictionary for da_DK (tried First: no speller; Second: no speller)\n");
@@ -253,7 +270,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, message);
         const OrthelCheckRun run = runTool(arguments, QByteArray("tekst\n"), QStringLiteral(ORTHEL_TEST_PLUGIN_ROOT "/orthelcheck-broken"));
         QCOMPARE(run.exitCode, 2);
+        // After the loader's warnings, which each worker gives.
         QVERIFY2(run.err.endsWith(message), run.err.constData());
+        QCOMPARE(run.err.count("orthel-check: "), 1);
         QCOMPARE(run.out, QByteArrayList());
     }
 
@@ -294,6 +313,57 @@ private Q_SLOTS:
         QCOMPARE(four.out, one.out);
         QCOMPARE(four.err, one.err);
         QCOMPARE(four.exitCode, one.exitCode);
+    }
+
+    // Lists that share out unevenly among the workers: more workers than files, one file
+    // far larger than the others at either end, more files than the workers' first runs,
+    // files that cannot be read or are not UTF-8 between the others. The report is the
+    // same as one at a time, the messages in the order of the files.
+    void jobs_unevenListsSameReport_data()
+    {
+        QTest::addColumn<QList<int>>("files");
+        QTest::addColumn<int>("jobs");
+        QList<int> many;
+        for (int i = 0; i < 70; ++i) {
+            many.append(i % 5);
+        }
+        QTest::newRow("more jobs than files") << QList<int>{3, 0, 5} << 16;
+        QTest::newRow("a large file first") << QList<int>{5000, 1, 2, 1, 2, 1, 2, 1, 2, 1} << 4;
+        QTest::newRow("a large file last") << QList<int>{1, 2, 1, 2, 1, 2, 1, 2, 5000} << 3;
+        QTest::newRow("more files than first runs") << many << 2;
+        QTest::newRow("unreadable files") << QList<int>{2, Missing, 3, Directory, ReadError, NotUtf8, 1, Missing} << 3;
+        QTest::newRow("only unreadable files") << QList<int>{Missing, Directory, ReadError} << 2;
+    }
+
+    void jobs_unevenListsSameReport()
+    {
+        QFETCH(QList<int>, files);
+        QFETCH(int, jobs);
+        QTemporaryDir dir;
+        QStringList paths;
+        for (const int lines : files) {
+            const QString path = dir.filePath(QStringLiteral("file%1.txt").arg(paths.size()));
+            if (lines == ReadError) {
+                // Opens, and fails on the first read.
+                paths.append(QStringLiteral("/proc/self/mem"));
+                continue;
+            }
+            paths.append(path);
+            if (lines == Directory) {
+                QVERIFY(QDir().mkdir(path));
+            } else if (lines != Missing) {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(lines == NotUtf8 ? QByteArray("the kat\ncaf\xe9 kat\n") : QByteArray("the kat sat on a mat.\nDas Haus ist gros.\n").repeated(lines));
+            }
+        }
+        const QStringList english{QStringLiteral("-l"), QStringLiteral("en_US")};
+        const OrthelCheckRun one = runTool(english + QStringList{QStringLiteral("-j1")} + paths);
+        const OrthelCheckRun many = runTool(english + QStringList{QStringLiteral("-j%1").arg(jobs)} + paths);
+        QVERIFY(one.exitCode >= 0);
+        QCOMPARE(many.out, one.out);
+        QCOMPARE(many.err, one.err);
+        QCOMPARE(many.exitCode, one.exitCode);
     }
 
     void invalidUtf8_reportedOnceAndChecked()

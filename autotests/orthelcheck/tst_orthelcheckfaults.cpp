@@ -92,6 +92,10 @@ void OrthelCheckFaultsTest::outputError_exitTwo_data()
 
     const QList<QPair<const char *, QStringList>> modes{
         {"check", english},
+        {"check, two files at once",
+            english
+                + QStringList{QStringLiteral("-j2"), QStringLiteral(ORTHEL_TEST_DATA_DIR "/orthelcheck/misspelled.txt"),
+                    QStringLiteral(ORTHEL_TEST_DATA_DIR "/orthelcheck/misspelled.txt")}},
         {"--list", {QStringLiteral("--list")}},
         {"--guess", {QStringLiteral("--guess")}},
         {"--help", {QStringLiteral("--help")}},

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -234,27 +235,56 @@ ExitStatus changePersonalWords(OutputStream &out, const CheckOptions &options, O
     return status;
 }
 
-// Checks the files that the parent process sends on standard input and answers each with a frame.
+// Sends the parent process the answer for the file @p index (-1: for every file, when none can be checked).
+void sendFrame(OutputStream &out, qsizetype index, int status, const QByteArray &report, const QByteArray &messages)
+{
+    // Written piece by piece: a report of megabytes is not copied into a frame.
+    out.write(ParallelChecker::frameHeader(index, status, report.size(), messages.size()));
+    out.write(report);
+    out.write(messages);
+    out.flush();
+}
+
+// Reads one NUL-ended field of what the parent process sends; false at the end of its input.
+bool readField(QByteArray *field)
+{
+    char *bytes = nullptr;
+    size_t capacity = 0;
+    const ssize_t length = getdelim(&bytes, &capacity, '\0', stdin);
+    const bool read = length > 0 && bytes[length - 1] == '\0';
+    if (read) {
+        *field = QByteArray(bytes, length - 1);
+    }
+    std::free(bytes);
+    return read;
+}
+
+// Reads the next "INDEX\0NAME\0" pair that the parent process sends; false at the end of its input.
+bool nextFile(qsizetype *index, QString *path)
+{
+    QByteArray number;
+    QByteArray name;
+    if (!readField(&number) || !readField(&name)) {
+        return false;
+    }
+    *index = number.toLongLong();
+    *path = decodeLocalName(name);
+    return true;
+}
+
+// Checks the files that the parent process sends on standard input, one at a time, and answers each with a frame.
 int runWorker(OutputStream &out, const CheckOptions &options)
 {
-    QFile input;
-    if (!input.open(STDIN_FILENO, QIODevice::ReadOnly)) {
-        return Failed;
-    }
-    const QList<QByteArray> fields = input.readAll().split('\0');
     OutputStream report;
     ReportWriter writer(&report, options.json, options.suggestions);
-    for (qsizetype i = 0; i + 1 < fields.size() && !out.failed(); i += 2) {
+    qsizetype index = 0;
+    QString path;
+    while (!out.failed() && nextFile(&index, &path)) {
         QByteArray messages;
         workerMessages = &messages;
-        const int status = checkInput(report, decodeLocalName(fields.at(i + 1)), writer);
+        const int status = checkInput(report, path, writer);
         workerMessages = nullptr;
-        // Written piece by piece: a report of megabytes is not copied into a frame.
-        const QByteArray checked = report.take();
-        out.write(ParallelChecker::frameHeader(fields.at(i).toLongLong(), status, checked.size(), messages.size()));
-        out.write(checked);
-        out.write(messages);
-        out.flush();
+        sendFrame(out, index, status, report.take(), messages);
     }
     return Clean;
 }
@@ -270,17 +300,11 @@ int jobsFor(const CheckOptions &options)
     return int(std::min<qsizetype>(jobs, options.inputs.size()));
 }
 
-// Checks the files in worker processes. The dictionary is loaded here too, to say why
-// when it cannot be, while the workers load theirs.
-int checkInParallel(OutputStream &out, const CheckOptions &options, Orthel::Loader &loader)
+// Checks the files in worker processes, which load the dictionaries; this process only prints.
+int checkInParallel(OutputStream &out, const CheckOptions &options)
 {
     ParallelChecker checker(&out, options.workerArguments());
     checker.start(options.inputs, jobsFor(options));
-    if (const QString error = options.dictionaryError(loader); !error.isEmpty()) {
-        checker.abort();
-        complain(out, error);
-        return Failed;
-    }
     const int status = checker.finish();
     if (!checker.error().isEmpty()) {
         complain(out, checker.error());
@@ -310,18 +334,25 @@ int run(OutputStream &out, int argc, char **argv)
         out.write(options->text.toUtf8());
         return Clean;
     }
+    if (options->mode == CheckOptions::Mode::Check && !options->worker && jobsFor(*options) > 1) {
+        return checkInParallel(out, *options);
+    }
     Orthel::Loader *loader = Orthel::Loader::openLoader();
     error = options->applyTo(*loader);
-    if (!error.isEmpty()) {
-        complain(out, error);
-        return Failed;
+    if (error.isEmpty()) {
+        error = options->dictionaryError(*loader);
     }
-    if (options->mode == CheckOptions::Mode::Check && !options->worker && jobsFor(*options) > 1) {
-        return checkInParallel(out, *options, *loader);
-    }
-    error = options->dictionaryError(*loader);
     if (!error.isEmpty()) {
+        if (!options->worker) {
+            complain(out, error);
+            return Failed;
+        }
+        // Said by the parent process, once for all workers.
+        QByteArray messages;
+        workerMessages = &messages;
         complain(out, error);
+        workerMessages = nullptr;
+        sendFrame(out, -1, Failed, QByteArray(), messages);
         return Failed;
     }
     int status = Clean;

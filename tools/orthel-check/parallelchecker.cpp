@@ -9,6 +9,15 @@
 
 #include <cstdio>
 
+namespace
+{
+// Files sent to each worker and not yet answered: the one it checks and the one it takes
+// up next, so that it need not wait for this process between two files. Only one when
+// no more files are left to hand out than there are workers: a file queued behind
+// another could not go to a worker that has run out.
+constexpr int Queued = 2;
+}
+
 ParallelChecker::ParallelChecker(OutputStream *out, const QStringList &workerArguments)
     : m_out(out)
     , m_workerArguments(workerArguments)
@@ -25,8 +34,33 @@ QByteArray ParallelChecker::frameHeader(qsizetype index, int status, qsizetype r
     return QByteArray::number(index) + ' ' + QByteArray::number(status) + ' ' + QByteArray::number(reportSize) + ' ' + QByteArray::number(messagesSize) + '\n';
 }
 
-void ParallelChecker::takeFrames(QByteArray &buffer)
+void ParallelChecker::assignNext(Worker &worker, int number)
 {
+    if (worker.inputClosed || worker.process->state() == QProcess::NotRunning) {
+        return;
+    }
+    const qsizetype index = m_assignment->next(number);
+    if (index < 0) {
+        worker.process->closeWriteChannel();
+        worker.inputClosed = true;
+        return;
+    }
+    worker.process->write(QByteArray::number(index) + '\0' + encodeLocalName(m_inputs.at(index)) + '\0');
+    ++worker.queued;
+    ++m_handedOut;
+}
+
+void ParallelChecker::feed(Worker &worker, int number)
+{
+    const int wanted = m_inputs.size() - m_handedOut > qsizetype(m_workers.size()) ? Queued : 1;
+    while (!worker.inputClosed && worker.queued < wanted && worker.process->state() != QProcess::NotRunning) {
+        assignNext(worker, number);
+    }
+}
+
+void ParallelChecker::takeFrames(Worker &worker, int number)
+{
+    QByteArray &buffer = worker.buffer;
     qsizetype from = 0;
     for (;;) {
         const qsizetype headerEnd = buffer.indexOf('\n', from);
@@ -37,6 +71,7 @@ void ParallelChecker::takeFrames(QByteArray &buffer)
         if (fields.size() != 4) {
             m_error = QStringLiteral("a worker process sent a garbled answer");
             buffer.clear();
+            m_loop.quit();
             return;
         }
         const qsizetype reportSize = fields.at(2).toLongLong();
@@ -44,12 +79,22 @@ void ParallelChecker::takeFrames(QByteArray &buffer)
         if (buffer.size() - headerEnd - 1 < reportSize + messagesSize) {
             break;
         }
+        const qsizetype index = fields.at(0).toLongLong();
         Frame frame;
         frame.status = fields.at(1).toInt();
         frame.report = buffer.mid(headerEnd + 1, reportSize);
         frame.messages = buffer.mid(headerEnd + 1 + reportSize, messagesSize);
-        m_ready.insert(fields.at(0).toLongLong(), frame);
         from = headerEnd + 1 + reportSize + messagesSize;
+        if (index < 0) {
+            // Every worker has the same setup: the first to fail says it for all.
+            m_refusal = frame.messages;
+            buffer.clear();
+            m_loop.quit();
+            return;
+        }
+        m_ready.insert(index, frame);
+        --worker.queued;
+        feed(worker, number);
     }
     buffer.remove(0, from);
 }
@@ -66,49 +111,55 @@ void ParallelChecker::printReady()
         m_ready.erase(found);
         ++m_next;
     }
+    if (m_out->failed()) {
+        // Nothing more can be printed: the checks left would be in vain.
+        m_loop.quit();
+    }
 }
 
 void ParallelChecker::start(const QStringList &inputs, int jobs)
 {
-    m_inputs = inputs.size();
-    m_buffers.resize(size_t(jobs));
+    m_inputs = inputs;
+    m_assignment.emplace(inputs.size(), jobs);
+    m_workers.resize(size_t(jobs));
     m_running = jobs;
-    for (int worker = 0; worker < jobs; ++worker) {
-        auto process = std::make_unique<QProcess>();
+    for (int number = 0; number < jobs; ++number) {
+        Worker &worker = m_workers[size_t(number)];
+        worker.process = std::make_unique<QProcess>();
+        QProcess *process = worker.process.get();
         // A worker's own warnings (the engines') go straight to standard error.
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QProcess *raw = process.get();
-        QByteArray *buffer = &m_buffers[size_t(worker)];
-        QObject::connect(raw, &QProcess::readyReadStandardOutput, &m_loop, [this, raw, buffer] {
-            *buffer += raw->readAllStandardOutput();
-            takeFrames(*buffer);
+        QObject::connect(process, &QProcess::readyReadStandardOutput, &m_loop, [this, number] {
+            Worker &worker = m_workers[size_t(number)];
+            worker.buffer += worker.process->readAllStandardOutput();
+            takeFrames(worker, number);
             printReady();
         });
-        QObject::connect(raw, &QProcess::finished, &m_loop, [this, raw, buffer] {
-            *buffer += raw->readAllStandardOutput();
-            takeFrames(*buffer);
+        QObject::connect(process, &QProcess::finished, &m_loop, [this, number] {
+            Worker &worker = m_workers[size_t(number)];
+            worker.buffer += worker.process->readAllStandardOutput();
+            takeFrames(worker, number);
             printReady();
             if (--m_running == 0) {
                 m_loop.quit();
             }
         });
-        QObject::connect(raw, &QProcess::errorOccurred, &m_loop, [this, raw](QProcess::ProcessError error) {
+        QObject::connect(process, &QProcess::errorOccurred, &m_loop, [this, process](QProcess::ProcessError error) {
             if (error == QProcess::FailedToStart) {
-                m_error = QStringLiteral("cannot start a worker process: %1").arg(raw->errorString());
+                m_error = QStringLiteral("cannot start a worker process: %1").arg(process->errorString());
             }
         });
         process->start(QCoreApplication::applicationFilePath(), m_workerArguments);
-        // The files go round the workers in turn, so that each gets a share of the list.
-        QByteArray names;
-        for (qsizetype index = worker; index < inputs.size(); index += jobs) {
-            names += QByteArray::number(index) + '\0' + encodeLocalName(inputs.at(index)) + '\0';
-        }
-        process->write(names);
-        process->closeWriteChannel();
         if (process->state() == QProcess::NotRunning) {
             --m_running;
         }
-        m_workers.push_back(std::move(process));
+    }
+    // Each worker's first file before anyone's second, so that all start on a run of their own.
+    for (int number = 0; number < jobs; ++number) {
+        assignNext(m_workers[size_t(number)], number);
+    }
+    for (int number = 0; number < jobs; ++number) {
+        feed(m_workers[size_t(number)], number);
     }
 }
 
@@ -117,17 +168,25 @@ int ParallelChecker::finish()
     if (m_running > 0) {
         m_loop.exec();
     }
-    if (m_next < m_inputs && m_error.isEmpty()) {
+    if (!m_refusal.isEmpty() || m_out->failed() || !m_error.isEmpty()) {
+        stop();
+    }
+    if (!m_refusal.isEmpty()) {
+        m_out->flush();
+        std::fwrite(m_refusal.constData(), 1, size_t(m_refusal.size()), stderr);
+        return 2;
+    }
+    if (m_next < m_inputs.size() && m_error.isEmpty() && !m_out->failed()) {
         m_error = QStringLiteral("a worker process ended before it had checked its files");
     }
     return m_error.isEmpty() ? m_status : 2;
 }
 
-void ParallelChecker::abort()
+void ParallelChecker::stop()
 {
-    for (const auto &worker : m_workers) {
-        worker->disconnect();
-        worker->kill();
-        worker->waitForFinished();
+    for (const Worker &worker : m_workers) {
+        worker.process->disconnect();
+        worker.process->kill();
+        worker.process->waitForFinished();
     }
 }
