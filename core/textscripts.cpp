@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "textscripts_p.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -171,37 +173,40 @@ QList<QLocale::Script> localeScriptsOf(QChar::Script script)
 
 QList<QChar::Script> dominantScripts(const QString &text)
 {
-    // Indexed by script, so that the result comes in script order.
     std::array<qint64, QChar::ScriptCount> counts{};
+    // The scripts met, so that the result looks at those only.
+    QVarLengthArray<QChar::Script, 4> met;
     qint64 total = 0;
+    const auto count = [&](QChar::Script script) {
+        if (counts[script]++ == 0) {
+            met.append(script);
+        }
+        ++total;
+    };
     for (const QChar c : text) {
         // Most text is ASCII, whose letters are Latin: no table lookup for them.
         const char16_t unit = c.unicode();
         if (unit < 0x80) {
             const char16_t folded = unit | 0x20;
             if (folded >= u'a' && folded <= u'z') {
-                ++counts[QChar::Script_Latin];
-                ++total;
+                count(QChar::Script_Latin);
             }
             continue;
         }
         const QChar::Script script = c.script();
-        if (script == QChar::Script_Inherited || script == QChar::Script_Common || !c.isLetter()) {
-            continue;
+        if (script != QChar::Script_Inherited && script != QChar::Script_Common && c.isLetter()) {
+            count(script);
         }
-        ++counts[script];
-        ++total;
     }
-    if (total == 0) {
-        return {};
-    }
+    // In script order, so that the result does not depend on the order of the text.
+    std::sort(met.begin(), met.end());
     QList<QChar::Script> result;
-    for (int script = 0; script < QChar::ScriptCount; ++script) {
+    for (const QChar::Script script : met) {
         // A script alone is the text's script whatever its share; Latin words (names, terms)
         // inside text of another script are common enough to deserve a look from a lower share on.
         const qint64 percent = counts[script] * 100 / total;
-        if (counts[script] == total || percent >= 40 || (script == QChar::Script_Latin && percent >= 15)) {
-            result.append(QChar::Script(script));
+        if (met.size() == 1 || percent >= 40 || (script == QChar::Script_Latin && percent >= 15)) {
+            result.append(script);
         }
     }
     return result;
