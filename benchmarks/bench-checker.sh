@@ -155,7 +155,7 @@ if [ "$jobs_only" -eq 0 ]; then
 
     read -r s kb < <(measure "$check" --backend Hunspell --detect "$corpus")
     row "--detect, every dictionary, Hunspell, vs the Hunspell floor" "$s" "$kb" "$floor_h" 2 150
-    read -r s kb < <(limit=120 rounds=1 measure "$check" --backend Nuspell --detect "$corpus")
+    read -r s kb < <(measure "$check" --backend Nuspell --detect "$corpus")
     row "--detect, every dictionary, Nuspell, vs the Nuspell floor" "$s" "$kb" "$floor_n" 2
     if [ -d "$config/three" ]; then
         read -r s kb < <(measure env -u DICPATH -u XDG_DATA_DIRS -u ASPELL_CONF XDG_DATA_HOME="$config/none" unshare -m sh -c \

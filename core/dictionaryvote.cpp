@@ -153,56 +153,85 @@ VoterSpellers &voterSpellers()
     return instance;
 }
 
-// Whether the run of @p text between white space around @p position is code, an option or
+// Whether the run @p begin to @p end of @p text, between white space, is code, an option or
 // a file name rather than words: "[-march=arch]", "bzip2,", "file1.txt", "pinsrd_1:". No
 // dictionary knows such words, and counting them would make a line of a manual page look like
 // a sentence in another language. Punctuation around words is not code, and neither is text
 // with letters beyond ASCII.
-bool withinCode(const QString &text, qsizetype position)
+bool isCode(const QString &text, qsizetype begin, qsizetype end)
 {
-    qsizetype begin = position;
-    while (begin > 0 && !text.at(begin - 1).isSpace()) {
-        --begin;
-    }
-    qsizetype end = position;
-    while (end < text.size() && !text.at(end).isSpace()) {
-        ++end;
-    }
-    static const QString opening = QStringLiteral("\"'([{");
-    static const QString closing = QStringLiteral("\"')]}.,;:!?");
-    while (begin < end && opening.contains(text.at(begin))) {
+    const char16_t *const units = QStringView(text).utf16();
+    const auto opening = [](char16_t c) {
+        return c == u'"' || c == u'\'' || c == u'(' || c == u'[' || c == u'{';
+    };
+    const auto closing = [](char16_t c) {
+        return c == u'"' || c == u'\'' || c == u')' || c == u']' || c == u'}' || c == u'.' || c == u',' || c == u';' || c == u':' || c == u'!' || c == u'?';
+    };
+    while (begin < end && opening(units[begin])) {
         ++begin;
     }
-    while (end > begin && closing.contains(text.at(end - 1))) {
+    while (end > begin && closing(units[end - 1])) {
         --end;
     }
-    if (begin < end && text.at(begin) == QLatin1Char('-')) {
+    if (begin < end && units[begin] == u'-') {
         return true;
     }
+    // Only ASCII gets this far, so its letters are all there is to tell apart.
+    const auto isLower = [](char16_t c) {
+        return c >= u'a' && c <= u'z';
+    };
     bool code = false;
     for (qsizetype i = begin; i < end; ++i) {
-        const QChar c = text.at(i);
-        if (c.unicode() > 0x7f) {
+        const char16_t c = units[i];
+        if (c > 0x7f) {
             return false;
         }
+        const bool upper = c >= u'A' && c <= u'Z';
         // An identifier in camel case ("layoutFileName") is code too.
-        const bool camelCase = c.isUpper() && i > begin && text.at(i - 1).isLower();
-        code = code || camelCase || !(c.isLetter() || c == QLatin1Char('-') || c == QLatin1Char('\''));
+        const bool camelCase = upper && i > begin && isLower(units[i - 1]);
+        code = code || camelCase || !(upper || isLower(c) || c == u'-' || c == u'\'');
     }
     return code;
 }
 
-QStringList voteWords(const QString &text)
+// Calls @p take with each word of @p text that votes, a view into it, and returns how many
+// runs of code between white space it left out. Each run is judged once, however many words
+// it holds.
+template<typename Take>
+int forEachVoteWord(const QString &text, Take take)
 {
-    QStringList words;
     WordTokenizer tokenizer(text);
+    qsizetype runEnd = -1;
+    bool code = false;
+    int codeRuns = 0;
     while (tokenizer.hasNext()) {
         const Token token = tokenizer.next();
-        if (tokenizer.isSpellcheckable() && !withinCode(text, token.position)) {
-            words.append(token.toString());
+        if (!tokenizer.isSpellcheckable()) {
+            continue;
+        }
+        if (token.position >= runEnd) {
+            qsizetype runBegin = token.position;
+            while (runBegin > 0 && !text.at(runBegin - 1).isSpace()) {
+                --runBegin;
+            }
+            runEnd = token.position;
+            while (runEnd < text.size() && !text.at(runEnd).isSpace()) {
+                ++runEnd;
+            }
+            code = isCode(text, runBegin, runEnd);
+            codeRuns += code ? 1 : 0;
+        }
+        if (!code) {
+            take(QStringView(text).mid(token.position, token.length()));
         }
     }
-    return words;
+    return codeRuns;
+}
+
+// The backends only read the word, so it is lent to them without a copy.
+bool accepts(const SpellerPlugin &speller, QStringView word)
+{
+    return speller.isCorrect(QString::fromRawData(word.data(), word.size()));
 }
 }
 
@@ -214,15 +243,15 @@ std::optional<WordCounts> readWords(const QString &text, const VoteCandidate &ca
     }
     voterSpellers().win(candidate.dictionary);
     WordCounts counts;
-    for (const QString &word : voteWords(text)) {
-        if (speller->isCorrect(word)) {
+    counts.code = forEachVoteWord(text, [&](QStringView word) {
+        if (accepts(*speller, word)) {
             ++counts.known;
         } else if (word.at(0).isUpper()) {
             ++counts.names;
         } else {
             ++counts.unknown;
         }
-    }
+    });
     return counts;
 }
 
@@ -230,7 +259,10 @@ QString bestDictionaryMatch(const QString &text, const QList<VoteCandidate> &can
 {
     // The words are listed first: knowing how many there are tells which candidates can
     // still win before their dictionary is loaded.
-    const QStringList words = voteWords(text);
+    QList<QStringView> words;
+    forEachVoteWord(text, [&words](QStringView word) {
+        words.append(word);
+    });
     if (words.isEmpty()) {
         return {};
     }
@@ -264,7 +296,7 @@ QString bestDictionaryMatch(const QString &text, const QList<VoteCandidate> &can
             if (!best.isEmpty() && double(hits + words.size() - i) - handicap <= bestScore) {
                 break;
             }
-            hits += speller->isCorrect(words.at(i)) ? 1 : 0;
+            hits += accepts(*speller, words.at(i)) ? 1 : 0;
         }
         const double score = double(hits) - handicap;
         if (hits > 0 && (best.isEmpty() || score > bestScore)) {

@@ -47,6 +47,9 @@ struct WordCounts
     int names = 0;
     /// Words it rejects that begin otherwise.
     int unknown = 0;
+    /// Runs between white space that are code, options or file names ("--config=Name:db"),
+    /// which no dictionary is asked about.
+    int code = 0;
 };
 
 /**

@@ -65,15 +65,15 @@ constexpr int minimumTextLength = 5;
 constexpr int unknownWordsToLeave = 2;
 // Within a text, a sentence that does not go on in the previous sentence's language is
 // voted on by that language and only those whose trigrams are closer by this share of its
-// distance on a text of 100 UTF-16 code units; on shorter texts, whose trigrams say less,
-// by more (with the square root of the length). Terms, code and names, which no dictionary
+// distance on a text of 100 UTF-16 code units (white space collapsed); on shorter texts,
+// whose trigrams say less, by more (with the square root of the length). Terms, code and names, which no dictionary
 // knows, then stay in the text's language instead of loading every dictionary of the script.
 constexpr double switchMargin = 0.06;
 constexpr double switchMarginLength = 100.0;
 // A sentence of which the previous sentence's dictionary knows no word and rejects several
 // lowercase ones is voted on by the previous language and the closest other language by
-// trigrams, whatever the margin: "Hello there my friend" after a German sentence, but also a
-// line of code, which no dictionary knows.
+// trigrams, whatever the margin: "Hello there my friend" after a German sentence. Not so a
+// line with code (options, file names) beside its words: those are commands and arguments.
 constexpr int voicesOnUnknownText = 1;
 // Two words ("createuser joe", "dpkg elvis") are mostly command names and terms: a sentence
 // in another language is taken for one when its dictionary rejects at least three.
@@ -107,6 +107,24 @@ QStringList modelsOfScript(const LanguageGroups &g, QChar::Script script, QHash<
         }
     }
     return models;
+}
+
+// The length of @p text in UTF-16 code units as its trigrams see it: a run of white space is
+// one space, and the white space around the text does not count. The indentation of a line
+// of a manual page ("           $ dropuser joe") makes it no longer.
+qsizetype spokenLength(QStringView text)
+{
+    qsizetype length = 0;
+    bool afterSpace = false;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            afterSpace = length > 0;
+            continue;
+        }
+        length += afterSpace ? 2 : 1;
+        afterSpace = false;
+    }
+    return length;
 }
 
 void ensureTrigramModels(const LanguageGroups &g)
@@ -274,7 +292,10 @@ QString identifyAfter(const GuessLanguage &guesser, const QString &text, const Q
     if (!previous.isEmpty() && continues(text, previous, scores, counts)) {
         return previous;
     }
-    const Prior prior{counts ? previous : QString(), counts && counts->known == 0 && counts->unknown >= unknownWordsOfOtherText};
+    // Unknown words beside options and file names are names of commands and arguments
+    // ("debconf-copydb configdb newdb --pattern=..."), not a sentence in another language.
+    const bool knowsNoWord = counts && counts->known == 0 && counts->unknown >= unknownWordsOfOtherText && counts->code == 0;
+    const Prior prior{counts ? previous : QString(), knowsNoWord};
     return guesser.d->identify(text, suggestions, scores, prior);
 }
 
@@ -332,7 +353,7 @@ QString GuessLanguagePrivate::identify(const QString &text, const QStringList &s
     if (continuing) {
         // Distances relative to the closest: (1 - gap) is closest / distance.
         const double previousCloseness = 1.0 - gaps.value(previousGroup);
-        const double margin = switchMargin * std::sqrt(switchMarginLength / double(text.size()));
+        const double margin = switchMargin * std::sqrt(switchMarginLength / double(std::max<qsizetype>(1, spokenLength(text))));
         QList<Candidate> voices;
         int rivals = 0;
         for (const Candidate &candidate : std::as_const(candidates)) {

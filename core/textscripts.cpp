@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "textscripts_p.h"
 
-#include <QMap>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace Orthel
@@ -172,30 +173,40 @@ QList<QLocale::Script> localeScriptsOf(QChar::Script script)
 
 QList<QChar::Script> dominantScripts(const QString &text)
 {
-    // Counted in script order, so that the result does not depend on a hash seed.
-    QMap<QChar::Script, qint64> counts;
+    std::array<qint64, QChar::ScriptCount> counts{};
+    // The scripts met, so that the result looks at those only.
+    QVarLengthArray<QChar::Script, 4> met;
     qint64 total = 0;
+    const auto count = [&](QChar::Script script) {
+        if (counts[script]++ == 0) {
+            met.append(script);
+        }
+        ++total;
+    };
     for (const QChar c : text) {
-        const QChar::Script script = c.script();
-        if (script == QChar::Script_Inherited || script == QChar::Script_Common || !c.isLetter()) {
+        // Most text is ASCII, whose letters are Latin: no table lookup for them.
+        const char16_t unit = c.unicode();
+        if (unit < 0x80) {
+            const char16_t folded = unit | 0x20;
+            if (folded >= u'a' && folded <= u'z') {
+                count(QChar::Script_Latin);
+            }
             continue;
         }
-        ++counts[script];
-        ++total;
+        const QChar::Script script = c.script();
+        if (script != QChar::Script_Inherited && script != QChar::Script_Common && c.isLetter()) {
+            count(script);
+        }
     }
-    if (total == 0) {
-        return {};
-    }
-    if (counts.size() == 1) {
-        return {counts.firstKey()};
-    }
+    // In script order, so that the result does not depend on the order of the text.
+    std::sort(met.begin(), met.end());
     QList<QChar::Script> result;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const qint64 percent = it.value() * 100 / total;
-        // Latin words (names, terms) inside text of another script are common enough to
-        // deserve a look from a lower share on.
-        if (percent >= 40 || (it.key() == QChar::Script_Latin && percent >= 15)) {
-            result.append(it.key());
+    for (const QChar::Script script : met) {
+        // A script alone is the text's script whatever its share; Latin words (names, terms)
+        // inside text of another script are common enough to deserve a look from a lower share on.
+        const qint64 percent = counts[script] * 100 / total;
+        if (met.size() == 1 || percent >= 40 || (script == QChar::Script_Latin && percent >= 15)) {
+            result.append(script);
         }
     }
     return result;

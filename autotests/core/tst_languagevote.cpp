@@ -53,6 +53,33 @@ private Q_SLOTS:
         QCOMPARE(guesser.identify(english, names("gug_PY kmr_Latn")), QStringLiteral("en_US"));
     }
 
+    // Lines of a manual page between English sentences stay English without loading another
+    // dictionary: unknown words beside options are commands and arguments, and the indentation
+    // of a line does not make it longer for the trigram margin. Runs early, while the languages whose trigrams come
+    // closest to these lines are not loaded yet.
+    void sentenceAfter_loadsNoOtherDictionary_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a command name beside options, repeated") << QStringLiteral("          ctest -D <dashboard>         [-- <dashboard-options>...]\n"
+                                                                                   "          ctest -M <model> -T <action> [-- <dashboard-options>...]\n"
+                                                                                   "          ctest -S <script>            [-- <dashboard-options>...]\n");
+        QTest::newRow("unknown words beside options") << QStringLiteral("         debconf-copydb configdb newdb --pattern='^slrn/' \\\n"
+                                                                        "               --config=Name:newdb --config=Driver:File \\\n"
+                                                                        "               --config=Filename:newdb.dat\n");
+        QTest::newRow("an indented command") << QStringLiteral("           $ dropuser joe\n");
+    }
+
+    void sentenceAfter_loadsNoOtherDictionary()
+    {
+        QFETCH(QString, text);
+        Orthel::GuessLanguage guesser;
+        guesser.setLimits(5, 0.1);
+        QCOMPARE(guesser.identify(english), QStringLiteral("en_US"));
+        const int before = TestBackendChecks::creations();
+        QCOMPARE(Orthel::identifyAfter(guesser, text, QStringLiteral("en_US"), {QStringLiteral("en_US")}), QStringLiteral("en_US"));
+        QCOMPARE(TestBackendChecks::creations(), before);
+    }
+
     // The variant of the language found: the caller's own one, else the usual locale's,
     // never the one whose name sorts first.
     void variant_data()

@@ -11,7 +11,10 @@
 
 namespace
 {
-// Files queued for each worker: the one it checks and the one it takes up next.
+// Files sent to each worker and not yet answered: the one it checks and the one it takes
+// up next, so that it need not wait for this process between two files. Only one when
+// no more files are left to hand out than there are workers: a file queued behind
+// another could not go to a worker that has run out.
 constexpr int Queued = 2;
 }
 
@@ -43,6 +46,16 @@ void ParallelChecker::assignNext(Worker &worker, int number)
         return;
     }
     worker.process->write(QByteArray::number(index) + '\0' + encodeLocalName(m_inputs.at(index)) + '\0');
+    ++worker.queued;
+    ++m_handedOut;
+}
+
+void ParallelChecker::feed(Worker &worker, int number)
+{
+    const int wanted = m_inputs.size() - m_handedOut > qsizetype(m_workers.size()) ? Queued : 1;
+    while (!worker.inputClosed && worker.queued < wanted && worker.process->state() != QProcess::NotRunning) {
+        assignNext(worker, number);
+    }
 }
 
 void ParallelChecker::takeFrames(Worker &worker, int number)
@@ -80,7 +93,8 @@ void ParallelChecker::takeFrames(Worker &worker, int number)
             return;
         }
         m_ready.insert(index, frame);
-        assignNext(worker, number);
+        --worker.queued;
+        feed(worker, number);
     }
     buffer.remove(0, from);
 }
@@ -140,11 +154,12 @@ void ParallelChecker::start(const QStringList &inputs, int jobs)
             --m_running;
         }
     }
-    // Each worker's first files before anyone's second, so that all start on their own run.
-    for (int round = 0; round < Queued; ++round) {
-        for (int number = 0; number < jobs; ++number) {
-            assignNext(m_workers[size_t(number)], number);
-        }
+    // Each worker's first file before anyone's second, so that all start on a run of their own.
+    for (int number = 0; number < jobs; ++number) {
+        assignNext(m_workers[size_t(number)], number);
+    }
+    for (int number = 0; number < jobs; ++number) {
+        feed(m_workers[size_t(number)], number);
     }
 }
 

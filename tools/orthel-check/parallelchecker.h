@@ -29,7 +29,7 @@ class OutputStream;
 // answers each file with a frame: "INDEX STATUS REPORT_BYTES MESSAGE_BYTES\n", the
 // report, the messages. A worker that cannot check at all answers with one frame of
 // index -1 whose messages say why. Each worker gets the next file (see FileAssignment)
-// when it answers one, and has one more queued, so that it never waits for this process.
+// when it answers one.
 class ParallelChecker
 {
 public:
@@ -59,11 +59,15 @@ private:
         std::unique_ptr<QProcess> process;
         // What the worker has sent that is not yet a whole frame.
         QByteArray buffer;
+        // Files sent and not yet answered.
+        int queued = 0;
         bool inputClosed = false;
     };
 
     // Sends @p worker the next file it is to check, or the end of its input when none is left.
     void assignNext(Worker &worker, int number);
+    // Sends @p worker files until it has as many queued as it should.
+    void feed(Worker &worker, int number);
     // Takes the complete frames from the start of the worker's buffer.
     void takeFrames(Worker &worker, int number);
     // Prints the frames that are next in order.
@@ -76,6 +80,8 @@ private:
     QStringList m_inputs;
     std::optional<FileAssignment> m_assignment;
     std::vector<Worker> m_workers;
+    // Files sent to a worker so far.
+    qsizetype m_handedOut = 0;
     QEventLoop m_loop;
     int m_running = 0;
     QHash<qsizetype, Frame> m_ready;
