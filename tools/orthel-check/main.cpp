@@ -158,7 +158,9 @@ ExitStatus checkInput(OutputStream &out, const QString &path, ReportWriter &writ
         return Failed;
     }
     InputReader reader(&file);
-    FileChecker checker(&reader, &writer, displayName(path), file.isSequential() ? -1 : file.size());
+    // No progress bar in a worker: several would draw over each other, out of the report's order.
+    const bool sizeShown = !workerMessages && !file.isSequential();
+    FileChecker checker(&reader, &writer, displayName(path), sizeShown ? file.size() : -1);
     checker.run();
     if (checker.outputFailed() || !reportReading(out, path, reader)) {
         return Failed;
