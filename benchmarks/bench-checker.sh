@@ -204,7 +204,7 @@ fi
 # up to four times the loading. The CPU time (user and system, workers included) shows
 # the work that running in parallel adds: with 4 free cores the speed-up can reach
 # 4 x (CPU time of -j 1) / (CPU time of -j 4). The report is compared with a missing file
-# and a directory among the others, standard error too; the timed runs are the best of five.
+# and a directory among the others, standard error too.
 parts="$config/parts"
 mkdir -p "$parts"
 split -n l/100 -d -a 3 "$large" "$parts/part"
@@ -212,10 +212,21 @@ odd_list=("$parts"/part0[0-3]* "$parts/missing" "$parts"/part0[4-6]* "$parts" "$
 "$check" -j 1 -l en_US "${odd_list[@]}" >"$config/j1.txt" 2>"$config/j1.err" || true
 "$check" -j 4 -l en_US "${odd_list[@]}" >"$config/j4.txt" 2>"$config/j4.err" || true
 free=$(free_cores)
-read -r one _ < <(rounds=5 measure "$check" -j 1 -l en_US "$parts"/part*)
-one_cpu=$(cat "$config/cpu")
-read -r four kb < <(rounds=5 measure "$check" -j 4 -l en_US "$parts"/part*)
-four_cpu=$(cat "$config/cpu")
+# One run of each in turn, five times, the best of each kept: a load that comes and goes
+# on the machine then weighs on both alike.
+one="" four=""
+for ((round = 0; round < 5; ++round)); do
+    read -r s _ < <(rounds=1 measure "$check" -j 1 -l en_US "$parts"/part*)
+    if [ -z "$one" ] || awk -v a="$s" -v b="$one" 'BEGIN { exit !(a < b) }'; then
+        one=$s
+        one_cpu=$(cat "$config/cpu")
+    fi
+    read -r s _ < <(rounds=1 measure "$check" -j 4 -l en_US "$parts"/part*)
+    if [ -z "$four" ] || awk -v a="$s" -v b="$four" 'BEGIN { exit !(a < b) }'; then
+        four=$s
+        four_cpu=$(cat "$config/cpu")
+    fi
+done
 awk -v a="$four" -v b="$one" -v ac="$four_cpu" -v bc="$one_cpu" -v r="$results" \
     -v same="$(cmp -s "$config/j1.txt" "$config/j4.txt" && cmp -s "$config/j1.err" "$config/j4.err" && echo 1 || echo 0)" \
     -v free="$free" -v cores="$(nproc)" 'BEGIN {

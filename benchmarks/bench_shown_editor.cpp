@@ -56,6 +56,9 @@ using namespace Prose;
 namespace
 {
 constexpr int Letters = 15;
+// The paragraph typed into: every document shows it, with the same lines around it (a
+// sentence of a line may run on over two lines on either side, which are checked with it).
+constexpr int TypedParagraph = 3;
 constexpr int WaitLimitMs = 120000;
 
 // Counts the paints of the edit's viewport, so that a measurement ends with the repaint.
@@ -233,10 +236,10 @@ Figures measure(int paragraphs, Checking checking = Checking::Decorated)
     figures.wholeMs = double(opening.nsecsElapsed()) / 1e6;
     figures.openTurnMs = probe.stopMs();
 
-    // A click into a word of the paragraph in the middle of the view, then letters typed
-    // into that word.
-    const QRect shown = edit.viewport()->rect();
-    const QTextBlock middle = edit.cursorForPosition(shown.center()).block();
+    // A click into a word of a paragraph in the view, then letters typed into that word. The
+    // paragraph and the lines around it are the same in every document, so that what is
+    // checked again on each key does not vary with the size.
+    const QTextBlock middle = edit.document()->findBlockByNumber(TypedParagraph);
     QTextCursor inWord(middle);
     inWord.setPosition(middle.position() + int(middle.text().indexOf(QLatin1String(": "))) + 7);
     const QPoint wordPoint = edit.cursorRect(inWord).center();

@@ -194,6 +194,16 @@ bool isCode(const QString &text, qsizetype begin, qsizetype end)
     return code;
 }
 
+// Whether @p word is an abbreviation in capitals, two to four letters ("DNS", "ROM", "PGP"):
+// some dictionaries list thousands of them (gl_ES knows "XBM" and "FPU"), and knowing one says
+// nothing of the language of the words around it.
+bool isAbbreviation(QStringView word)
+{
+    return word.size() >= 2 && word.size() <= 4 && std::all_of(word.cbegin(), word.cend(), [](QChar c) {
+        return c.isUpper();
+    });
+}
+
 // Calls @p take with each word of @p text that votes, a view into it, and returns how many
 // runs of code between white space it left out. Each run is judged once, however many words
 // it holds.
@@ -221,8 +231,9 @@ int forEachVoteWord(const QString &text, Take take)
             code = isCode(text, runBegin, runEnd);
             codeRuns += code ? 1 : 0;
         }
-        if (!code) {
-            take(QStringView(text).mid(token.position, token.length()));
+        const QStringView word = QStringView(text).mid(token.position, token.length());
+        if (!code && !isAbbreviation(word)) {
+            take(word);
         }
     }
     return codeRuns;

@@ -49,6 +49,13 @@ constexpr double runnerUpGapLimit = 0.2;
 // narrower than they were, and more languages come close.
 constexpr int minimumVoters = 5;
 constexpr int shortTextLength = 120;
+// A text of one or two words ("Cancelar", "fichiers cachés") has almost no trigrams: the right
+// language is often ranked below the fifth, while its dictionary knows the words (the
+// dictionaries of a language accept nineteen in twenty of its words). So more of the languages
+// are asked, still closest first, and the vote stops at the first that knows every word.
+constexpr int fewWords = 2;
+constexpr int fewWordsVoters = 10;
+constexpr double fewWordsGapLimit = 0.3;
 
 // How far the trigrams of the previous sentence's language may be from the closest of its
 // script for the next sentence to go on in it without a vote, when its dictionary knows only
@@ -108,6 +115,18 @@ QStringList modelsOfScript(const LanguageGroups &g, QChar::Script script, QHash<
         }
     }
     return models;
+}
+
+// How many runs of characters other than white space @p text has.
+int wordCount(const QString &text)
+{
+    int count = 0;
+    bool inWord = false;
+    for (const QChar c : text) {
+        count += !c.isSpace() && !inWord ? 1 : 0;
+        inWord = !c.isSpace();
+    }
+    return count;
 }
 
 // The length of @p text in UTF-16 code units as its trigrams see it: a run of white space is
@@ -247,6 +266,7 @@ QList<Candidate> GuessLanguagePrivate::trigramCandidates(
         return candidates;
     }
     const bool shortText = text.size() < shortTextLength;
+    const bool fewWordText = wordCount(text) <= fewWords;
     for (const QChar::Script script : scripts) {
         const QList<TrigramScore> &scored = scores.ofScript(script);
         const qsizetype close = closeTrigramScores(scored, maxResults, gapLimit);
@@ -256,7 +276,7 @@ QList<Candidate> GuessLanguagePrivate::trigramCandidates(
             gaps.insert(group, gap);
             // Close runners-up are asked even where the ranking cut them off: on a short text
             // a few trigrams decide the ranking, and the dictionaries know better.
-            if (i < close || (shortText && i < minimumVoters && gap < runnerUpGapLimit)) {
+            if (i < close || (shortText && i < minimumVoters && gap < runnerUpGapLimit) || (fewWordText && i < fewWordsVoters && gap < fewWordsGapLimit)) {
                 candidates.append({group, gap});
             }
         }

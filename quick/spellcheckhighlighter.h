@@ -48,7 +48,8 @@ class SpellcheckHighlighterPrivate;
  *
  * As the widget highlighter does, it leaves the word being typed unmarked until the caret
  * leaves it, and runs the complete passes it schedules itself in slices of about 8 ms per
- * turn of the event loop, the blocks within the window first.
+ * turn of the event loop, the blocks within the window first, checking again only the blocks
+ * whose outcome may have changed since they were last checked.
  *
  * Without a dictionary for the default language the highlighter stays inert
  * (@c spellCheckerFound is false) until setCurrentLanguage() finds one. With

@@ -32,7 +32,13 @@ class HighlighterPrivate;
  * being typed is not underlined until the caret leaves it. The complete passes the
  * highlighter schedules itself, and the first pass over a new or replaced text, run in
  * slices of about 8 ms per turn of the event loop, the shown paragraphs first, so that the
- * window never freezes; rehighlight() and slotRehighlight() still highlight at once.
+ * window never freezes; rehighlight() and slotRehighlight() still highlight at once. Those
+ * passes check again only the paragraphs whose outcome may have changed since they were last
+ * checked (the edited ones, the lines around them, the caret's), or every paragraph once the
+ * checking state changed (the language, checking switched on or off, the user's words, the
+ * configuration, the colour): their outcome is that of checking the whole document, at the
+ * cost of what changed. A subclass whose setMisspelled() formats by a state of its own calls
+ * rehighlight() when that state changes.
  *
  * With automatic() set, checking switches itself off when the text has too many misspelled
  * words (typically a text in a language without a dictionary) and on again when their share

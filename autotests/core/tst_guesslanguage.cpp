@@ -111,6 +111,9 @@ private Q_SLOTS:
             << QStringLiteral("maison chat Welt") << QStringList{QStringLiteral("de_DE"), QStringLiteral("fr_FR")} << QStringLiteral("fr_FR");
         QTest::newRow("a draw won by the first suggestion is still open")
             << QStringLiteral("maison hello Welt") << QStringList{QStringLiteral("de_DE"), QStringLiteral("fr_FR")} << QStringLiteral("de_DE");
+        // Only fr_FR lists "DNS"; an abbreviation says nothing of the language, so "Welt" decides.
+        QTest::newRow("an abbreviation does not vote")
+            << QStringLiteral("Welt DNS") << QStringList{QStringLiteral("fr_FR"), QStringLiteral("de_DE")} << QStringLiteral("de_DE");
         QTest::newRow("no word accepted: first suggestion")
             << QStringLiteral("zzz yyy") << QStringList{QStringLiteral("fr_FR"), QStringLiteral("de_DE")} << QStringLiteral("fr_FR");
         QTest::newRow("not installed suggestion never returned") << QStringLiteral("zzz yyy") << QStringList{QStringLiteral("de_AT")} << QString();

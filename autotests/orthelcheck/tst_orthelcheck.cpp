@@ -270,9 +270,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, message);
         const OrthelCheckRun run = runTool(arguments, QByteArray("tekst\n"), QStringLiteral(ORTHEL_TEST_PLUGIN_ROOT "/orthelcheck-broken"));
         QCOMPARE(run.exitCode, 2);
-        // After the loader's warnings, which each worker gives.
+        // After the loader's warnings, given once also by several workers.
         QVERIFY2(run.err.endsWith(message), run.err.constData());
         QCOMPARE(run.err.count("orthel-check: "), 1);
+        QCOMPARE(run.err.count("cannot load the dictionary"), message.count("no speller"));
         QCOMPARE(run.out, QByteArrayList());
     }
 

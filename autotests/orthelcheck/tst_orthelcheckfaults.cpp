@@ -232,22 +232,41 @@ void OrthelCheckFaultsTest::guess_hugeLine()
 void OrthelCheckFaultsTest::oddDictionary_warnedOnlyWhenDetecting_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("jobs");
     QTest::addColumn<int>("warnings");
 
-    QTest::newRow("one language") << english << 0;
-    QTest::newRow("detection, two inputs") << english + QStringList{QStringLiteral("--detect"), QStringLiteral("-"), QStringLiteral("-")} << 1;
+    QTest::newRow("one language") << english << 0 << 0;
+    QTest::newRow("detection, two inputs") << english + QStringList{QStringLiteral("--detect"), QStringLiteral("-"), QStringLiteral("-")} << 0 << 1;
+    // Every worker gives the warning; it is printed once, as by one process.
+    QTest::newRow("detection, three files at once") << english + QStringList{QStringLiteral("--detect")} << 3 << 1;
 }
 
 void OrthelCheckFaultsTest::oddDictionary_warnedOnlyWhenDetecting()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(int, jobs);
     QFETCH(int, warnings);
 
+    const QByteArray text("the cat sat on a mat. And the kat sat on the mat.\n");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("text.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    file.close();
+    QByteArrayList expected{"<stdin>:1:31: kat"};
+    if (jobs > 0) {
+        arguments.append(QStringLiteral("-j%1").arg(jobs));
+        expected.clear();
+        for (int i = 0; i < jobs; ++i) {
+            arguments.append(path);
+            expected.append(QFile::encodeName(path) + ":1:31: kat");
+        }
+    }
     OrthelCheckSetup setup;
     setup.pluginPath = QStringLiteral(ORTHEL_TEST_PLUGIN_ROOT "/orthelcheck-odd");
-    const OrthelCheckRun run = runOrthelCheck(arguments, "the cat sat on a mat. And the kat sat on the mat.\n", setup);
+    const OrthelCheckRun run = runOrthelCheck(arguments, text, setup);
     QCOMPARE(run.err.count("Unable to handle language from dictionary"), warnings);
-    QCOMPARE(run.out, QByteArrayList{"<stdin>:1:31: kat"});
+    QCOMPARE(run.out, expected);
 }
 
 QTEST_GUILESS_MAIN(OrthelCheckFaultsTest)

@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMutex>
 #include <QThread>
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +50,9 @@ constexpr qsizetype GuessLength = 1 << 16;
 bool standardClosed[3] = {};
 // In a worker: where the messages about the file being checked go, to be sent to the parent.
 QByteArray *workerMessages = nullptr;
+// In a worker: the log lines given since the last frame, from any thread, to be sent to the parent.
+QMutex workerWarningsMutex;
+QByteArray workerWarnings;
 
 // Puts /dev/null on each of the standard descriptors that is closed, so that no file the
 // program opens takes its number: standard input would then read the file (or the event
@@ -75,6 +80,30 @@ void complain(OutputStream &out, const QString &message)
     }
     out.flush();
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+}
+
+// In a worker: keeps a log line for the next frame, formatted as Qt would print it.
+void keepWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray line = qFormatLogMessage(type, context, message).toLocal8Bit() + '\n';
+    if (type == QtFatalMsg) {
+        // The process ends right after: said now or never.
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+        return;
+    }
+    const QMutexLocker locker(&workerWarningsMutex);
+    workerWarnings += line;
+}
+
+// Sends the parent process the answer for the file @p index, with the warnings given since the last one.
+void sendFrame(OutputStream &out, qsizetype index, int status, const QByteArray &report, const QByteArray &messages)
+{
+    QByteArray warnings;
+    {
+        const QMutexLocker locker(&workerWarningsMutex);
+        warnings = std::exchange(workerWarnings, QByteArray());
+    }
+    ParallelChecker::writeFrame(out, index, status, report, warnings, messages);
 }
 
 QString displayName(const QString &path)
@@ -129,7 +158,9 @@ ExitStatus checkInput(OutputStream &out, const QString &path, ReportWriter &writ
         return Failed;
     }
     InputReader reader(&file);
-    FileChecker checker(&reader, &writer, displayName(path), file.isSequential() ? -1 : file.size());
+    // No progress bar in a worker: several would draw over each other, out of the report's order.
+    const bool sizeShown = !workerMessages && !file.isSequential();
+    FileChecker checker(&reader, &writer, displayName(path), sizeShown ? file.size() : -1);
     checker.run();
     if (checker.outputFailed() || !reportReading(out, path, reader)) {
         return Failed;
@@ -235,16 +266,6 @@ ExitStatus changePersonalWords(OutputStream &out, const CheckOptions &options, O
     return status;
 }
 
-// Sends the parent process the answer for the file @p index (-1: for every file, when none can be checked).
-void sendFrame(OutputStream &out, qsizetype index, int status, const QByteArray &report, const QByteArray &messages)
-{
-    // Written piece by piece: a report of megabytes is not copied into a frame.
-    out.write(ParallelChecker::frameHeader(index, status, report.size(), messages.size()));
-    out.write(report);
-    out.write(messages);
-    out.flush();
-}
-
 // Reads one NUL-ended field of what the parent process sends; false at the end of its input.
 bool readField(QByteArray *field)
 {
@@ -337,6 +358,10 @@ int run(OutputStream &out, int argc, char **argv)
     if (options->mode == CheckOptions::Mode::Check && !options->worker && jobsFor(*options) > 1) {
         return checkInParallel(out, *options);
     }
+    if (options->worker) {
+        // Sent with the reports, so that the parent prints what every worker says only once.
+        qInstallMessageHandler(keepWarning);
+    }
     Orthel::Loader *loader = Orthel::Loader::openLoader();
     error = options->applyTo(*loader);
     if (error.isEmpty()) {
@@ -347,7 +372,7 @@ int run(OutputStream &out, int argc, char **argv)
             complain(out, error);
             return Failed;
         }
-        // Said by the parent process, once for all workers.
+        // Said by the parent process, once for all workers (index -1).
         QByteArray messages;
         workerMessages = &messages;
         complain(out, error);

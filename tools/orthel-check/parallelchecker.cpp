@@ -29,9 +29,17 @@ QString ParallelChecker::error() const
     return m_error;
 }
 
-QByteArray ParallelChecker::frameHeader(qsizetype index, int status, qsizetype reportSize, qsizetype messagesSize)
+void ParallelChecker::writeFrame(
+    OutputStream &out, qsizetype index, int status, const QByteArray &report, const QByteArray &warnings, const QByteArray &messages)
 {
-    return QByteArray::number(index) + ' ' + QByteArray::number(status) + ' ' + QByteArray::number(reportSize) + ' ' + QByteArray::number(messagesSize) + '\n';
+    const QByteArray header = QByteArray::number(index) + ' ' + QByteArray::number(status) + ' ' + QByteArray::number(report.size()) + ' '
+        + QByteArray::number(warnings.size()) + ' ' + QByteArray::number(messages.size()) + '\n';
+    out.write(header);
+    // Written piece by piece: a report of megabytes is not copied into a frame.
+    out.write(report);
+    out.write(warnings);
+    out.write(messages);
+    out.flush();
 }
 
 void ParallelChecker::assignNext(Worker &worker, int number)
@@ -68,26 +76,28 @@ void ParallelChecker::takeFrames(Worker &worker, int number)
             break;
         }
         const QList<QByteArray> fields = buffer.mid(from, headerEnd - from).split(' ');
-        if (fields.size() != 4) {
+        if (fields.size() != 5) {
             m_error = QStringLiteral("a worker process sent a garbled answer");
             buffer.clear();
             m_loop.quit();
             return;
         }
         const qsizetype reportSize = fields.at(2).toLongLong();
-        const qsizetype messagesSize = fields.at(3).toLongLong();
-        if (buffer.size() - headerEnd - 1 < reportSize + messagesSize) {
+        const qsizetype warningsSize = fields.at(3).toLongLong();
+        const qsizetype messagesSize = fields.at(4).toLongLong();
+        if (buffer.size() - headerEnd - 1 < reportSize + warningsSize + messagesSize) {
             break;
         }
         const qsizetype index = fields.at(0).toLongLong();
         Frame frame;
         frame.status = fields.at(1).toInt();
         frame.report = buffer.mid(headerEnd + 1, reportSize);
-        frame.messages = buffer.mid(headerEnd + 1 + reportSize, messagesSize);
-        from = headerEnd + 1 + reportSize + messagesSize;
+        frame.warnings = buffer.mid(headerEnd + 1 + reportSize, warningsSize);
+        frame.messages = buffer.mid(headerEnd + 1 + reportSize + warningsSize, messagesSize);
+        from = headerEnd + 1 + reportSize + warningsSize + messagesSize;
         if (index < 0) {
             // Every worker has the same setup: the first to fail says it for all.
-            m_refusal = frame.messages;
+            m_refusal = frame;
             buffer.clear();
             m_loop.quit();
             return;
@@ -99,14 +109,27 @@ void ParallelChecker::takeFrames(Worker &worker, int number)
     buffer.remove(0, from);
 }
 
+void ParallelChecker::printMessages(const Frame &frame)
+{
+    QByteArray text;
+    for (const QByteArray &line : frame.warnings.split('\n')) {
+        if (!line.isEmpty() && !m_warned.contains(line)) {
+            m_warned.insert(line);
+            text += line + '\n';
+        }
+    }
+    text += frame.messages;
+    if (!text.isEmpty()) {
+        m_out->flush();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+    }
+}
+
 void ParallelChecker::printReady()
 {
     for (auto found = m_ready.find(m_next); found != m_ready.end(); found = m_ready.find(m_next)) {
         m_out->write(found->report);
-        if (!found->messages.isEmpty()) {
-            m_out->flush();
-            std::fwrite(found->messages.constData(), 1, size_t(found->messages.size()), stderr);
-        }
+        printMessages(*found);
         m_status = std::max(m_status, found->status);
         m_ready.erase(found);
         ++m_next;
@@ -127,7 +150,7 @@ void ParallelChecker::start(const QStringList &inputs, int jobs)
         Worker &worker = m_workers[size_t(number)];
         worker.process = std::make_unique<QProcess>();
         QProcess *process = worker.process.get();
-        // A worker's own warnings (the engines') go straight to standard error.
+        // What a worker writes to standard error past Qt's log (an engine's own lines) goes straight there.
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QObject::connect(process, &QProcess::readyReadStandardOutput, &m_loop, [this, number] {
             Worker &worker = m_workers[size_t(number)];
@@ -168,12 +191,11 @@ int ParallelChecker::finish()
     if (m_running > 0) {
         m_loop.exec();
     }
-    if (!m_refusal.isEmpty() || m_out->failed() || !m_error.isEmpty()) {
+    if (m_refusal || m_out->failed() || !m_error.isEmpty()) {
         stop();
     }
-    if (!m_refusal.isEmpty()) {
-        m_out->flush();
-        std::fwrite(m_refusal.constData(), 1, size_t(m_refusal.size()), stderr);
+    if (m_refusal) {
+        printMessages(*m_refusal);
         return 2;
     }
     if (m_next < m_inputs.size() && m_error.isEmpty() && !m_out->failed()) {

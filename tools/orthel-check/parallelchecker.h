@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QProcess>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -26,9 +27,12 @@ class OutputStream;
 // start at once and one of them says why when the dictionary cannot be loaded.
 //
 // A worker reads "INDEX\0NAME\0" pairs on its standard input (the name as raw bytes) and
-// answers each file with a frame: "INDEX STATUS REPORT_BYTES MESSAGE_BYTES\n", the
-// report, the messages. A worker that cannot check at all answers with one frame of
-// index -1 whose messages say why. Each worker gets the next file (see FileAssignment)
+// answers each file with a frame: "INDEX STATUS REPORT_BYTES WARNING_BYTES MESSAGE_BYTES\n",
+// the report, the warnings the worker's libraries gave (Qt's log lines) since its last
+// frame, the messages about the file. A worker that cannot check at all answers with one
+// frame of index -1 whose messages say why. A warning line that an earlier frame held
+// is not printed again: every worker loads the same dictionaries, and one process
+// would give each such warning once. Each worker gets the next file (see FileAssignment)
 // when it answers one.
 class ParallelChecker
 {
@@ -43,14 +47,15 @@ public:
     int finish();
     QString error() const;
 
-    // The first line of a worker's answer for one file, which its report and messages follow.
-    static QByteArray frameHeader(qsizetype index, int status, qsizetype reportSize, qsizetype messagesSize);
+    // Writes a worker's answer for the file @p index (-1: for every file, when none can be checked).
+    static void writeFrame(OutputStream &out, qsizetype index, int status, const QByteArray &report, const QByteArray &warnings, const QByteArray &messages);
 
 private:
     struct Frame
     {
         int status = 0;
         QByteArray report;
+        QByteArray warnings;
         QByteArray messages;
     };
 
@@ -72,6 +77,8 @@ private:
     void takeFrames(Worker &worker, int number);
     // Prints the frames that are next in order.
     void printReady();
+    // Prints the messages of @p frame on standard error, after what standard output holds so far.
+    void printMessages(const Frame &frame);
     // Stops the workers without printing anything more.
     void stop();
 
@@ -88,8 +95,10 @@ private:
     qsizetype m_next = 0;
     int m_status = 0;
     QString m_error;
-    // What a worker that could not check said, printed instead of any report.
-    QByteArray m_refusal;
+    // The frame of a worker that could not check, printed instead of any report.
+    std::optional<Frame> m_refusal;
+    // The warning lines printed so far.
+    QSet<QByteArray> m_warned;
 };
 
 #endif
