@@ -2,16 +2,22 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "dictionaryvote_p.h"
 
+#include "dictionaryvoteloads_p.h"
 #include "loader.h"
 #include "logging.h"
 #include "spellerplugin.h"
 #include "wordtokenizer.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QSharedPointer>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <numeric>
 
 namespace Orthel
@@ -50,11 +56,18 @@ QStringList nonsenseWords(QChar::Script script)
 // languages does not keep every dictionary of the machine in memory. The one that won
 // longest ago goes first, so that a dictionary loaded for one stray sentence does not push out
 // the text's own language; among those that never won, the least recently used.
+// Shared by every thread: a vote inside a DictionaryVoteLoads::Deferral has slow loads made
+// on a thread of the set's own.
 class VoterSpellers
 {
 public:
     VoterSpellers()
     {
+        // One load at a time: a backend loads one dictionary at a time anyway.
+        m_loadThread.setMaxThreadCount(1);
+        // A load still running when the application ends is waited for before the statics of
+        // the backends and of this library are destroyed under it.
+        qAddPostRoutine(waitForLoads);
         if (Loader *loader = Loader::openLoader()) {
             QObject::connect(loader, &Loader::configurationChanged, loader, [this] {
                 clear();
@@ -62,28 +75,51 @@ public:
         }
     }
 
-    // Null when the dictionary cannot be loaded, or reads @p script as if every string were a word.
+    ~VoterSpellers()
+    {
+        m_loadThread.waitForDone();
+    }
+
+    static void waitForLoads();
+
+    // Null when the dictionary cannot be loaded, is still loading for a Deferral, or reads
+    // @p script as if every string were a word.
     QSharedPointer<SpellerPlugin> speller(const QString &dictionary, QChar::Script script)
     {
+        std::unique_lock<std::mutex> lock(m_mutex);
         Entry *entry = find(dictionary);
         if (!entry) {
             if (m_failed.contains(dictionary)) {
                 return {};
             }
-            qCDebug(ORTHEL_CORE_LOG) << "Dictionary vote loads" << dictionary;
-            Loader *loader = Loader::openLoader();
-            QSharedPointer<SpellerPlugin> loaded(loader ? loader->createSpeller(dictionary, QString()) : nullptr);
-            if (!loaded) {
-                m_failed.insert(dictionary);
-                return {};
+            DictionaryVoteLoads::Deferral *deferral = DictionaryVoteLoads::Deferral::current();
+            const Loader *loader = Loader::openLoader();
+            // A language no backend serves fails at once, where the caller can hear of it.
+            if (deferral && loader && !loader->clientsForLanguage(dictionary).isEmpty()) {
+                if (!m_loading.contains(dictionary)) {
+                    startLoad(dictionary);
+                    // A quick load is waited for: only a slow one leaves the vote provisional.
+                    m_loadEnded.wait_for(lock, loadWait, [this, &dictionary] {
+                        return !m_loading.contains(dictionary);
+                    });
+                }
+                entry = find(dictionary);
+                if (!entry) {
+                    if (m_loading.contains(dictionary)) {
+                        deferral->setPending();
+                    }
+                    return {};
+                }
+            } else {
+                // Other votes go on while this one loads.
+                lock.unlock();
+                const QSharedPointer<SpellerPlugin> loaded = load(dictionary);
+                lock.lock();
+                entry = keep(dictionary, loaded);
+                if (!entry) {
+                    return {};
+                }
             }
-            if (m_entries.size() >= voteWorkingSet) {
-                m_entries.erase(std::min_element(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
-                    return a.lastWin != b.lastWin ? a.lastWin < b.lastWin : a.lastUse < b.lastUse;
-                }));
-            }
-            m_entries.append({dictionary, loaded, 0, 0});
-            entry = &m_entries.last();
         }
         entry->lastUse = ++m_uses;
         if (acceptsNonsense(*entry, script)) {
@@ -94,6 +130,7 @@ public:
 
     void win(const QString &dictionary)
     {
+        const std::lock_guard<std::mutex> lock(m_mutex);
         if (Entry *entry = find(dictionary)) {
             entry->lastWin = ++m_uses;
         }
@@ -101,8 +138,12 @@ public:
 
     void clear()
     {
+        const std::lock_guard<std::mutex> lock(m_mutex);
         m_entries.clear();
         m_failed.clear();
+        // A load still running was made with the old configuration: its speller is dropped.
+        m_loading.clear();
+        ++m_generation;
     }
 
 private:
@@ -116,6 +157,56 @@ private:
         // Whether the dictionary accepts random strings of a script, by script, once measured.
         QHash<int, bool> nonsense = {};
     };
+
+    // How long a vote in a Deferral waits for a load before it leaves the dictionary pending.
+    static constexpr std::chrono::milliseconds loadWait{5};
+
+    static QSharedPointer<SpellerPlugin> load(const QString &dictionary)
+    {
+        qCDebug(ORTHEL_CORE_LOG) << "Dictionary vote loads" << dictionary;
+        Loader *loader = Loader::openLoader();
+        return QSharedPointer<SpellerPlugin>(loader ? loader->createSpeller(dictionary, QString()) : nullptr);
+    }
+
+    // With the mutex held: loads @p dictionary on the loading thread.
+    void startLoad(const QString &dictionary)
+    {
+        m_loading.insert(dictionary);
+        m_loadThread.start([this, dictionary, generation = m_generation] {
+            const QSharedPointer<SpellerPlugin> loaded = load(dictionary);
+            {
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                if (generation == m_generation) {
+                    m_loading.remove(dictionary);
+                    keep(dictionary, loaded);
+                }
+            }
+            m_loadEnded.notify_all();
+            if (DictionaryVoteLoads *loads = DictionaryVoteLoads::instance()) {
+                Q_EMIT loads->finished();
+            }
+        });
+    }
+
+    // With the mutex held: the entry of @p dictionary, with @p loaded unless another thread
+    // loaded it meanwhile; null, and not tried again, when nothing was loaded.
+    Entry *keep(const QString &dictionary, const QSharedPointer<SpellerPlugin> &loaded)
+    {
+        if (Entry *entry = find(dictionary)) {
+            return entry;
+        }
+        if (!loaded) {
+            m_failed.insert(dictionary);
+            return nullptr;
+        }
+        if (m_entries.size() >= voteWorkingSet) {
+            m_entries.erase(std::min_element(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
+                return a.lastWin != b.lastWin ? a.lastWin < b.lastWin : a.lastUse < b.lastUse;
+            }));
+        }
+        m_entries.append({dictionary, loaded, 0, 0});
+        return &m_entries.last();
+    }
 
     Entry *find(const QString &dictionary)
     {
@@ -140,15 +231,27 @@ private:
         return nonsense;
     }
 
+    std::mutex m_mutex;
+    std::condition_variable m_loadEnded;
     QList<Entry> m_entries;
     qint64 m_uses = 0;
     QSet<QString> m_failed;
+    // The dictionaries loading on m_loadThread, and the configuration they are loaded with.
+    QSet<QString> m_loading;
+    quint64 m_generation = 0;
+    // Last, so that it is gone, its loads ended, before what they fill.
+    QThreadPool m_loadThread;
 };
 
 VoterSpellers &voterSpellers()
 {
     static VoterSpellers instance;
     return instance;
+}
+
+void VoterSpellers::waitForLoads()
+{
+    voterSpellers().m_loadThread.waitForDone();
 }
 
 // Whether the run @p begin to @p end of @p text, between white space, is code, an option or

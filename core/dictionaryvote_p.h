@@ -31,7 +31,9 @@ struct VoteCandidate
  * The spellers come from a small working set shared by the process: the dictionaries that
  * won most recently are kept, then the most recently used, the others are released, and a
  * dictionary that cannot be loaded is not tried again until the configuration changes. The
- * answer does not depend on which dictionaries are loaded. A dictionary that accepts strings of random
+ * answer does not depend on which dictionaries are loaded, except inside a
+ * DictionaryVoteLoads::Deferral: there a dictionary still loading does not vote, and the
+ * Deferral tells that the answer is provisional. Safe to call from several threads. A dictionary that accepts strings of random
  * letters of the script (it maps the script's letters away) does not vote on that script.
  * Candidates are asked in the order of their penalty, and those that could not overtake the
  * leader with every word accepted are not asked at all.

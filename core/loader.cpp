@@ -281,9 +281,11 @@ SpellerPlugin *Loader::createSpeller(const QString &language, const QString &cli
 
 SpellerPlugin *LoaderPrivate::trySpeller(Client *client, const QString &language)
 {
-    QHash<const Client *, QString> &failed = failedLoads[language];
-    if (failed.contains(client)) {
-        return nullptr;
+    {
+        const QMutexLocker failures(&failuresMutex);
+        if (failedLoads.value(language).contains(client)) {
+            return nullptr;
+        }
     }
     SpellerPlugin *speller = nullptr;
     QString reason;
@@ -306,7 +308,8 @@ SpellerPlugin *LoaderPrivate::trySpeller(Client *client, const QString &language
     if (reason.isEmpty()) {
         reason = QStringLiteral("no speller");
     }
-    failed.insert(client, reason);
+    const QMutexLocker failures(&failuresMutex);
+    failedLoads[language].insert(client, reason);
     const QString report = client->name() + QLatin1Char('\n') + language;
     if (!reportedFailures.contains(report)) {
         reportedFailures.insert(report);
@@ -318,6 +321,7 @@ SpellerPlugin *LoaderPrivate::trySpeller(Client *client, const QString &language
 QMap<QString, QString> Loader::failedClients(const QString &language) const
 {
     QMap<QString, QString> result;
+    const QMutexLocker failures(&d->failuresMutex);
     const QHash<const Client *, QString> failed = d->failedLoads.value(language);
     for (auto it = failed.cbegin(); it != failed.cend(); ++it) {
         result.insert(it.key()->name(), it.value());
@@ -348,6 +352,7 @@ void Loader::clearSpellerCache()
 {
     d->spellerCache.clear();
     d->recentSpellers.clear();
+    const QMutexLocker failures(&d->failuresMutex);
     d->failedLoads.clear();
 }
 

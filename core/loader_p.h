@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QSet>
 #include <QSharedPointer>
 #include <QStringList>
@@ -46,6 +47,8 @@ public:
     QHash<QString, QHash<const Client *, QString>> failedLoads;
     // (client name, language) pairs whose failure was logged: once per process.
     QSet<QString> reportedFailures;
+    // Guards failedLoads and reportedFailures: the dictionary vote loads on a thread of its own.
+    mutable QMutex failuresMutex;
 };
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "asyoutypecontroller.h"
 
+#include "dictionaryvoteloads_p.h"
 #include "keyrules.h"
 #include "languagecache.h"
 #include "loader.h"
@@ -118,6 +119,12 @@ AsYouTypeController::AsYouTypeController(QSyntaxHighlighter *highlighter, Loggin
     if (m_loader) {
         QObject::connect(m_loader, &Loader::configurationChanged, highlighter, checkAgain);
     }
+    // Queued to this thread: the loads end on the vote's own.
+    if (DictionaryVoteLoads *loads = DictionaryVoteLoads::instance()) {
+        QObject::connect(loads, &DictionaryVoteLoads::finished, highlighter, [this] {
+            dictionaryLoaded();
+        });
+    }
 }
 
 AsYouTypeController::~AsYouTypeController()
@@ -203,7 +210,8 @@ bool AsYouTypeController::setLanguage(const QString &language)
 void AsYouTypeController::evaluateSwitch()
 {
     // Halfway through a complete pass the counts tell nothing; the pass evaluates at its end.
-    if (m_pass.isRunning()) {
+    // Neither do they while a block waits for a dictionary: the pass after the load evaluates.
+    if (m_pass.isRunning() || m_awaitingDictionary) {
         return;
     }
     switch (m_autoSwitch.evaluate()) {
@@ -335,8 +343,8 @@ void AsYouTypeController::checkBlock(QTextBlock block, const QString &text, cons
     const int typingAt = m_intraWordEditing ? caret().position() - block.position() : -1;
     int words = 0;
     int misspelledWords = 0;
-    m_blockChecker.check(text, paragraphLinesBefore(block), paragraphLinesAfter(block), *cache, *m_speller, detectsLanguage(), allLanguages(),
-        [&](int start, int length, bool misspelled) {
+    const bool pending = m_blockChecker.check(text, paragraphLinesBefore(block), paragraphLinesAfter(block), *cache, *m_speller, detectsLanguage(),
+        allLanguages(), [&](int start, int length, bool misspelled) {
             m_autoSwitch.count(misspelled);
             ++words;
             misspelledWords += misspelled ? 1 : 0;
@@ -345,6 +353,11 @@ void AsYouTypeController::checkBlock(QTextBlock block, const QString &text, cons
             }
         });
     m_lastChecked = block.blockNumber();
+    if (pending) {
+        // Left unchecked in part: highlighted again once the dictionary is loaded.
+        m_pass.highlighted(m_lastChecked, false);
+        m_awaitingDictionary = true;
+    }
     m_pass.setCounts(m_lastChecked, words, misspelledWords);
 }
 
@@ -563,10 +576,20 @@ void AsYouTypeController::runSlice()
     slice.endEditBlock();
     if (number >= 0) {
         m_sliceTimer->start(0);
-    } else {
+    } else if (!m_awaitingDictionary) {
         const auto [words, misspelled] = m_pass.counts();
         m_autoSwitch.setCounts(words, misspelled);
         queueEvaluation();
+    }
+}
+
+// The blocks left unchecked for a dictionary still loading are checked now, by a pass that
+// reaches the outcome of a pass that had waited for it.
+void AsYouTypeController::dictionaryLoaded()
+{
+    if (m_awaitingDictionary) {
+        m_awaitingDictionary = false;
+        scheduleCompletePass(0);
     }
 }
 

@@ -227,6 +227,7 @@ private:
     void followCheckingState(IgnoreList ignoreList);
     static int checkedBefore(const QTextBlock &block);
     void dictionaryBecameAvailable();
+    void dictionaryLoaded();
     void scheduleCompletePass(int delay);
     void leaveWord(int delay);
     void queueEvaluation();
@@ -274,6 +275,9 @@ private:
     // unless no dictionary was ever found.
     bool m_completeRehighlightRequired = false;
     bool m_intraWordEditing = false;
+    // Whether a block was left partly unchecked because a dictionary of the language guesser
+    // was still loading; until its load ends the automatic switch is not evaluated.
+    bool m_awaitingDictionary = false;
     // Whether the thresholds come from the configuration; until then both are 0.
     bool m_thresholdsRead = false;
 

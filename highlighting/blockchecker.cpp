@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "blockchecker.h"
 
+#include "dictionaryvoteloads_p.h"
 #include "languagecache.h"
 #include "languagefilter.h"
 #include "multilanguagespeller.h"
@@ -36,12 +37,13 @@ BlockChecker::BlockChecker()
 
 BlockChecker::~BlockChecker() = default;
 
-void BlockChecker::check(const QString &text, const QString &linesBefore, const QString &linesAfter, LanguageCache &cache, Speller &speller,
+bool BlockChecker::check(const QString &text, const QString &linesBefore, const QString &linesAfter, LanguageCache &cache, Speller &speller,
     bool detectLanguage, MultiLanguageSpeller *allLanguages, const WordFound &found)
 {
     if (text.isEmpty()) {
-        return;
+        return false;
     }
+    bool pending = false;
     const qsizetype begin = linesBefore.size();
     const qsizetype end = begin + text.size();
     const QString buffer = linesBefore + text + linesAfter;
@@ -62,11 +64,12 @@ void BlockChecker::check(const QString &text, const QString &linesBefore, const 
         if (detectLanguage) {
             const int runOver = (hasText(buffer, sentence.position, begin) ? LanguageCache::FromPreviousLine : LanguageCache::WithinTheLine)
                 | (hasText(buffer, end, sentence.position + sentence.length()) ? LanguageCache::IntoNextLine : LanguageCache::WithinTheLine);
-            const QString language = sentenceLanguage(cache, position, length, runOver);
-            if (language.isEmpty()) {
+            const std::optional<QString> language = sentenceLanguage(cache, position, length, runOver);
+            pending = pending || !language;
+            if (!language || language->isEmpty()) {
                 continue;
             }
-            speller.setLanguage(language);
+            speller.setLanguage(*language);
         }
         if (allLanguages) {
             allLanguages->setPrimaryLanguage(speller.language());
@@ -80,10 +83,12 @@ void BlockChecker::check(const QString &text, const QString &linesBefore, const 
             }
         }
     }
+    return pending;
 }
 
 void BlockChecker::forgetPreviousSentence()
 {
+    m_afterPending = false;
     // A sentence walked without asking its language leaves the filter without one.
     m_sentenceFilter->setBuffer(QStringLiteral("x"));
     while (m_sentenceFilter->hasNext()) {
@@ -91,12 +96,23 @@ void BlockChecker::forgetPreviousSentence()
     }
 }
 
-QString BlockChecker::sentenceLanguage(LanguageCache &cache, int position, int length, int runOver) const
+std::optional<QString> BlockChecker::sentenceLanguage(LanguageCache &cache, int position, int length, int runOver)
 {
     if (const auto cached = cache.lookup(position, length)) {
+        // The filter is not asked, so the next sentence does not go on from this one.
+        m_afterPending = false;
         return *cached;
     }
+    // The filter would go on from a language that may not be the sentence's.
+    if (m_afterPending) {
+        return std::nullopt;
+    }
+    DictionaryVoteLoads::Deferral deferral;
     const QString language = m_sentenceFilter->isSpellcheckable() ? m_sentenceFilter->language() : QString();
+    if (deferral.pending()) {
+        m_afterPending = true;
+        return std::nullopt;
+    }
     cache.store(position, length, language, runOver);
     return language;
 }

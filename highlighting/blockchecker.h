@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Orthel
 {
@@ -46,8 +47,14 @@ public:
      *
      * With @p allLanguages (the user's languages, when a word is to be misspelled only if
      * none accepts it) a word is checked against those, the sentence's language first.
+     *
+     * A dictionary the language guesser needs and has not loaded yet is loaded off this
+     * thread (DictionaryVoteLoads): a sentence whose language depends on it, and every
+     * sentence identified after it, is neither checked nor stored in @p cache, so that no
+     * word shows an underline of the wrong language. Returns whether a sentence was left so:
+     * the block is to be checked again once DictionaryVoteLoads::finished() came.
      */
-    void check(const QString &text, const QString &linesBefore, const QString &linesAfter, LanguageCache &cache, Speller &speller, bool detectLanguage,
+    bool check(const QString &text, const QString &linesBefore, const QString &linesAfter, LanguageCache &cache, Speller &speller, bool detectLanguage,
         MultiLanguageSpeller *allLanguages, const WordFound &found);
 
     /**
@@ -62,10 +69,13 @@ private:
     // The language to check the current sentence in, at @p position with @p length: cached
     // for the block, else identified and cached (with @p runOver, a LanguageCache::RunOver);
     // empty when it has no dictionary.
-    QString sentenceLanguage(LanguageCache &cache, int position, int length, int runOver) const;
+    // Nothing while a dictionary it depends on is still loading.
+    std::optional<QString> sentenceLanguage(LanguageCache &cache, int position, int length, int runOver);
 
     const std::unique_ptr<WordTokenizer> m_wordTokenizer;
     const std::unique_ptr<LanguageFilter> m_sentenceFilter;
+    // Whether the sentence before, which the filter goes on from, had a language still loading.
+    bool m_afterPending = false;
 
     Q_DISABLE_COPY(BlockChecker)
 };

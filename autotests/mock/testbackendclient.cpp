@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QMutex>
 #include <QSet>
 #include <QStandardPaths>
 #include <QThread>
@@ -146,6 +147,15 @@ int TestBackendClient::priority() const
 
 Orthel::SpellerPlugin *TestBackendClient::createSpeller(const QString &language)
 {
+    if (m_variant.slowCreationMs > 0) {
+        static QMutex loadedMutex;
+        static QSet<QString> loaded;
+        const QMutexLocker locker(&loadedMutex);
+        if (!loaded.contains(language)) {
+            QThread::msleep(ulong(m_variant.slowCreationMs));
+            loaded.insert(language);
+        }
+    }
     if (m_variant.countCreations) {
         TestBackendChecks::increment(TestBackendChecks::creationsProperty);
     }

@@ -34,6 +34,9 @@ struct TestBackendVariant
     bool countCreations;
     /// every word is correct, as with a dictionary that maps its letters away
     bool acceptAll;
+    /// milliseconds the first speller of each language takes to create, as an engine's first
+    /// load does; later spellers of the language share it and come at once
+    int slowCreationMs;
 };
 
 /**

@@ -22,6 +22,7 @@
 //   TESTBACKEND_ACCEPT_ALL    every word is correct, as with a dictionary that maps its letters away
 //   TESTBACKEND_SLOW_WORDS    words whose check and suggestions take 2 s each, comma separated
 //   TESTBACKEND_SLOW_SUGGESTIONS  words whose suggestions alone take 2 s, comma separated
+//   TESTBACKEND_SLOW_CREATION milliseconds the first speller of each language takes to create
 
 #include "testbackendclient.h"
 
@@ -47,6 +48,9 @@
 #endif
 #ifndef TESTBACKEND_SLOW_SUGGESTIONS
 #define TESTBACKEND_SLOW_SUGGESTIONS ""
+#endif
+#ifndef TESTBACKEND_SLOW_CREATION
+#define TESTBACKEND_SLOW_CREATION 0
 #endif
 #ifndef TESTBACKEND_PERSONAL_FILE
 #define TESTBACKEND_PERSONAL_FILE ""
@@ -87,8 +91,9 @@ constexpr bool acceptAll = true;
 constexpr bool acceptAll = false;
 #endif
 
-const TestBackendVariant variant = {TESTBACKEND_CLIENT_NAME, TESTBACKEND_PRIORITY, TESTBACKEND_LANGUAGES, TESTBACKEND_WORDS, TESTBACKEND_SUGGESTIONS,
-    TESTBACKEND_SLOW_WORDS, TESTBACKEND_SLOW_SUGGESTIONS, TESTBACKEND_PERSONAL_FILE, nullSpeller, countChecks, countCreations, acceptAll};
+const TestBackendVariant variant
+    = {TESTBACKEND_CLIENT_NAME, TESTBACKEND_PRIORITY, TESTBACKEND_LANGUAGES, TESTBACKEND_WORDS, TESTBACKEND_SUGGESTIONS, TESTBACKEND_SLOW_WORDS,
+        TESTBACKEND_SLOW_SUGGESTIONS, TESTBACKEND_PERSONAL_FILE, nullSpeller, countChecks, countCreations, acceptAll, TESTBACKEND_SLOW_CREATION};
 }
 
 class TestBackendPlugin : public TestBackendClient

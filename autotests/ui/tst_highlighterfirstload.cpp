@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
+#include "dictionaryvoteloads_p.h"
+#include "highlighter.h"
+#include "loader.h"
+
+#include "highlighting.h"
+#include "highlighting/highlightertables.h"
+#include "test-config.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace Orthel;
+
+// The dictionaries of the highlighter's tests, but the first German speller takes 2 s to
+// create, as a real engine's first load of a dictionary takes tens of milliseconds: the
+// language guesser's vote must not wait for it on the GUI thread.
+class HighlighterFirstLoadTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setLibraryPaths({QStringLiteral(ORTHEL_TEST_PLUGIN_ROOT "/firstload")});
+        QVERIFY(Loader::openLoader());
+        QCOMPARE(Loader::openLoader()->languages(), (QStringList{QStringLiteral("de_DE"), QStringLiteral("en_GB")}));
+        QVERIFY(DictionaryVoteLoads::instance());
+    }
+
+    void init()
+    {
+        Highlighting::resetConfiguration(QStringLiteral("en_GB"));
+    }
+
+    void dictionaryLoading_holdsNothingAndEndsAsTheBlockingPass()
+    {
+        const QString text = Tables::prose(40);
+        QTextEdit edit;
+        edit.setPlainText(text);
+        Highlighter highlighter(&edit);
+        QElapsedTimer held;
+        held.start();
+        Tables::runUntilIdle(&highlighter);
+
+        // The pass ended before the German dictionary came: the event loop was not held for
+        // it, and no sentence was checked or cached in a language that may be wrong.
+        QVERIFY2(held.elapsed() < 2000, qPrintable(QString::number(held.elapsed())));
+        const QStringList whileLoading = Tables::cachedLanguages(edit.document());
+        QVERIFY2(whileLoading.constFirst().startsWith(QLatin1String("0:en_GB,")), qPrintable(whileLoading.constFirst()));
+        QVERIFY(!whileLoading.join(QLatin1Char(' ')).contains(QLatin1String("de_DE")));
+        QVERIFY(highlighter.isActive());
+
+        // The load ends on its own thread; the highlighter checks the blocks it left then.
+        QTRY_VERIFY_WITH_TIMEOUT(Tables::cachedLanguages(edit.document()).join(QLatin1Char(' ')).contains(QLatin1String("de_DE")), 10000);
+        Tables::runUntilIdle(&highlighter);
+
+        // With the dictionary loaded, a blocking pass is what the sliced passes had to reach.
+        QTextEdit blockingEdit;
+        blockingEdit.setPlainText(text);
+        Highlighter blocking(&blockingEdit);
+        blocking.slotRehighlight();
+        const QStringList expectedLanguages = Tables::cachedLanguages(blockingEdit.document());
+        QVERIFY(expectedLanguages.join(QLatin1Char(' ')).contains(QLatin1String("de_DE")));
+        QVERIFY(!expectedLanguages.join(QLatin1Char(' ')).contains(QLatin1Char('?')));
+        QCOMPARE(Tables::cachedLanguages(edit.document()), expectedLanguages);
+        QCOMPARE(Highlighting::underlined(edit.document()), Highlighting::underlined(blockingEdit.document()));
+        QCOMPARE(highlighter.isActive(), blocking.isActive());
+    }
+};
+
+QTEST_MAIN(HighlighterFirstLoadTest)
+#include "tst_highlighterfirstload.moc"
