@@ -172,7 +172,11 @@ private:
     void startLoad(const QString &dictionary)
     {
         m_loading.insert(dictionary);
-        m_loadThread.start([this, dictionary, generation = m_generation] {
+        DictionaryVoteLoads *const loads = DictionaryVoteLoads::instance();
+        if (loads) {
+            loads->loadStarted();
+        }
+        m_loadThread.start([this, dictionary, generation = m_generation, loads] {
             const QSharedPointer<SpellerPlugin> loaded = load(dictionary);
             {
                 const std::lock_guard<std::mutex> lock(m_mutex);
@@ -182,8 +186,8 @@ private:
                 }
             }
             m_loadEnded.notify_all();
-            if (DictionaryVoteLoads *loads = DictionaryVoteLoads::instance()) {
-                Q_EMIT loads->finished();
+            if (loads) {
+                loads->loadEnded();
             }
         });
     }

@@ -16,6 +16,13 @@ DictionaryVoteLoads *DictionaryVoteLoads::instance()
     return loads.isDestroyed() ? nullptr : loads();
 }
 
+void DictionaryVoteLoads::loadEnded()
+{
+    // Emitted first: once isLoading() says no, the listeners have their calls queued.
+    Q_EMIT finished();
+    --m_running;
+}
+
 DictionaryVoteLoads::Deferral::Deferral()
     : m_outer(innermostDeferral)
 {

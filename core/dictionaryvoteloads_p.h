@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+#include <atomic>
+
 namespace Orthel
 {
 /**
@@ -26,6 +28,20 @@ class ORTHELCORE_EXPORT DictionaryVoteLoads : public QObject
 public:
     /// The loads of the process; null once the library's static objects are destroyed.
     static DictionaryVoteLoads *instance();
+
+    /// Whether a load begun for a Deferral is still running, on any thread.
+    bool isLoading() const
+    {
+        return m_running.load() > 0;
+    }
+
+    /// Called by the vote as a load for a Deferral begins.
+    void loadStarted()
+    {
+        ++m_running;
+    }
+    /// Called by the vote on the loading thread as that load ends: emits finished().
+    void loadEnded();
 
     /// The scope in which the votes of the calling thread leave slow loads pending.
     class ORTHELCORE_EXPORT Deferral
@@ -61,6 +77,9 @@ Q_SIGNALS:
      * in their own thread.
      */
     void finished();
+
+private:
+    std::atomic<int> m_running{0};
 };
 }
 

@@ -4,6 +4,7 @@
 #define ORTHEL_TEST_HIGHLIGHTERTABLES_H
 
 #include "abstracttokenizer.h"
+#include "dictionaryloads.h"
 #include "languagecache.h"
 #include "personalwords.h"
 #include "loader.h"
@@ -216,8 +217,8 @@ inline void caretBlockWithoutTouchingDocument(Fixture &fixture, bool modified)
 }
 
 // Lets the highlighter run what it scheduled, through the event loop as in an
-// application: zero-delay passes and every slice of a complete pass, not the passes that
-// wait for the user to pause.
+// application: zero-delay passes, every slice of a complete pass and the passes that follow
+// the loads of dictionaries, not the passes that wait for the user to pause.
 inline void runUntilIdle(QSyntaxHighlighter *highlighter)
 {
     const QTimer *rehighlightTimer = highlighter->findChild<QTimer *>();
@@ -227,6 +228,7 @@ inline void runUntilIdle(QSyntaxHighlighter *highlighter)
     };
     // A zero-delay call queued while timers are dispatched runs only in the next round.
     for (int quietRounds = 0; quietRounds < 2;) {
+        waitForDictionaryLoads();
         QCoreApplication::processEvents();
         quietRounds = busy() ? 0 : quietRounds + 1;
     }

@@ -4,6 +4,7 @@
 #define ORTHEL_TEST_QUICKFIXTURE_H
 
 #include "core/storagereset.h"
+#include "highlighting/dictionaryloads.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -41,6 +42,7 @@ inline void resetStorageWithoutLanguageGuessing()
 // Lets the zero-delay timers and queued calls of the highlighter run.
 inline void settle()
 {
+    waitForDictionaryLoads();
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();

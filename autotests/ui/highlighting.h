@@ -4,6 +4,7 @@
 #define ORTHEL_TEST_HIGHLIGHTING_H
 
 #include "highlighter.h"
+#include "highlighting/dictionaryloads.h"
 #include "loader.h"
 #include "settingsimpl.h"
 
@@ -65,6 +66,8 @@ inline void settle(Orthel::Highlighter &highlighter)
 {
     QTimer *timer = rehighlightTimer(highlighter);
     for (;;) {
+        // A dictionary the language guesser loads off the GUI thread has its pass follow.
+        waitForDictionaryLoads();
         // A zero-delay call queued while timers are dispatched fires only in the next round.
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();

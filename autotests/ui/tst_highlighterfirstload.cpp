@@ -44,13 +44,13 @@ private Q_SLOTS:
         Highlighter highlighter(&edit);
         QElapsedTimer held;
         held.start();
-        Tables::runUntilIdle(&highlighter);
+        QTRY_VERIFY(Tables::cachedLanguages(edit.document()).constFirst().startsWith(QLatin1String("0:en_GB,")));
 
-        // The pass ended before the German dictionary came: the event loop was not held for
-        // it, and no sentence was checked or cached in a language that may be wrong.
+        // The English sentence before the German one was checked while the German dictionary
+        // loaded: the event loop was not held for it, and no sentence was checked or cached in
+        // a language that may be wrong.
         QVERIFY2(held.elapsed() < 2000, qPrintable(QString::number(held.elapsed())));
         const QStringList whileLoading = Tables::cachedLanguages(edit.document());
-        QVERIFY2(whileLoading.constFirst().startsWith(QLatin1String("0:en_GB,")), qPrintable(whileLoading.constFirst()));
         QVERIFY(!whileLoading.join(QLatin1Char(' ')).contains(QLatin1String("de_DE")));
         QVERIFY(highlighter.isActive());
 
