@@ -23,8 +23,10 @@
 // the editor with that fixture's dictionary, opens the context menu on the misspelled ones, and
 // measures the longest turn of the event loop meanwhile (at most 200 ms: the window answers).
 // Last, a paragraph in a language not met before in the process is added to a short document:
-// the longest turn until it is checked includes loading its dictionary.
+// the longest turn until it is checked, which the load of its dictionary off the GUI thread
+// must not lengthen, and how long until it is checked.
 // Usage: bench_shown_editor [HUNSPELL_TESTS_DIR]
+#include "dictionaryvoteloads_p.h"
 #include "highlighter.h"
 #include "loader.h"
 #include "prose.h"
@@ -451,25 +453,43 @@ const QList<std::pair<const char *, QString>> &otherLanguages()
     return paragraphs;
 }
 
-// The longest turn of the event loop from adding @p paragraph at the end of @p edit until
-// it is checked.
-double addParagraphMs(QPlainTextEdit &edit, const QString &paragraph)
+struct ParagraphFigures
 {
-    const QTimer *slices = edit.findChild<Highlighter *>()->findChild<QTimer *>(QStringLiteral("completePassSlices"));
+    double longestTurnMs = 0;
+    double checkedMs = 0; // until its dictionary is loaded and the pass that follows is done
+};
+
+// Adding @p paragraph at the end of @p edit until it is checked, its dictionary loaded off
+// the GUI thread when it is new.
+ParagraphFigures addParagraph(QPlainTextEdit &edit, const QString &paragraph)
+{
+    const auto *highlighter = edit.findChild<Highlighter *>();
+    const QTimer *rehighlightTimer = highlighter->findChild<QTimer *>();
+    const QTimer *slices = highlighter->findChild<QTimer *>(QStringLiteral("completePassSlices"));
+    const DictionaryVoteLoads *loads = DictionaryVoteLoads::instance();
+    const auto checked = [rehighlightTimer, slices, loads] {
+        return !(loads && loads->isLoading()) && !slices->isActive() && !(rehighlightTimer->isActive() && rehighlightTimer->interval() == 0);
+    };
     TurnProbe probe;
     probe.start();
+    QElapsedTimer elapsed;
+    elapsed.start();
     QTextCursor end(edit.document());
     end.movePosition(QTextCursor::End);
     end.insertText(QLatin1Char('\n') + paragraph);
+    // Two quiet rounds: the load's end queues the pass that checks the paragraph.
+    for (int quiet = 0; quiet < 2; quiet = checked() ? quiet + 1 : 0) {
+        runUntil(checked);
+        QCoreApplication::processEvents();
+    }
+    const double checkedMs = double(elapsed.nsecsElapsed()) / 1e6;
     QTest::qWait(100);
-    runUntil([slices] {
-        return !slices->isActive();
-    });
-    return probe.stopMs();
+    return {probe.stopMs(), checkedMs};
 }
 
 // A paragraph in a language whose dictionary the process has not loaded yet: the language
-// vote and the speller load it on the GUI thread when the paragraph is first checked.
+// vote loads it off the GUI thread when the paragraph is first checked, and the paragraph is
+// checked once it is loaded; the speller's own load then shares the engine.
 void reportFirstParagraphs(QTextStream &out)
 {
     QPlainTextEdit edit;
@@ -479,9 +499,10 @@ void reportFirstParagraphs(QTextStream &out)
     QTest::qWait(100);
     out << "a paragraph added in a language not met before in the process (longest turn until it is checked; the same paragraph again):" << Qt::endl;
     for (const auto &[language, paragraph] : otherLanguages()) {
-        const double firstMs = addParagraphMs(edit, paragraph);
-        const double againMs = addParagraphMs(edit, paragraph);
-        out << "  " << language << ": " << ms(firstMs) << "; again " << ms(againMs) << "; at most 16 ms: " << verdict(firstMs <= 16) << Qt::endl;
+        const ParagraphFigures first = addParagraph(edit, paragraph);
+        const ParagraphFigures again = addParagraph(edit, paragraph);
+        out << "  " << language << ": " << ms(first.longestTurnMs) << " (checked after " << ms(first.checkedMs) << "); again " << ms(again.longestTurnMs)
+            << " (checked after " << ms(again.checkedMs) << "); at most 16 ms: " << verdict(first.longestTurnMs <= 16) << Qt::endl;
     }
 }
 

@@ -51,6 +51,10 @@ class Speller;
  * what changed, whatever the length of the document.
  * The word being typed is not marked while the caret stands in or at the end of it; it is
  * checked as soon as the caret leaves it.
+ * A dictionary that the language guesser needs and has not loaded yet is loaded off the GUI
+ * thread (DictionaryVoteLoads): the sentences whose language depends on it are left unchecked
+ * and uncached, their blocks not current, and the automatic switch waits; when the load ends a
+ * pass checks those blocks, with the outcome of a pass that had waited for the load.
  */
 class AsYouTypeController
 {
