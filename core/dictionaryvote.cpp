@@ -96,6 +96,11 @@ public:
             const Loader *loader = Loader::openLoader();
             // A language no backend serves fails at once, where the caller can hear of it.
             if (deferral && loader && !loader->clientsForLanguage(dictionary).isEmpty()) {
+                // The answer is provisional already: the votes after this load begin only the
+                // loads a vote with it would still need, one at a time.
+                if (deferral->pending()) {
+                    return {};
+                }
                 if (!m_loading.contains(dictionary)) {
                     startLoad(dictionary);
                     // A quick load is waited for: only a slow one leaves the vote provisional.

@@ -10,10 +10,17 @@
 // Waits until the dictionaries the language guesser of the as-you-type highlighters loads
 // off the GUI thread are loaded: the passes that follow them are queued by then, so that a
 // test that runs the highlighter's events next sees the outcome of a pass that waited.
-inline void waitForDictionaryLoads()
+inline bool dictionariesLoading()
 {
     const Orthel::DictionaryVoteLoads *loads = Orthel::DictionaryVoteLoads::instance();
-    while (loads && loads->isLoading()) {
+    return loads && loads->isLoading();
+}
+
+// The pass that follows a load may begin the next load a sentence needs: a test that waits
+// for the outcome waits until no load is running after the highlighter's events.
+inline void waitForDictionaryLoads()
+{
+    while (dictionariesLoading()) {
         QThread::msleep(1);
     }
 }

@@ -224,7 +224,7 @@ inline void runUntilIdle(QSyntaxHighlighter *highlighter)
     const QTimer *rehighlightTimer = highlighter->findChild<QTimer *>();
     const auto *slices = highlighter->findChild<QTimer *>(QStringLiteral("completePassSlices"));
     const auto busy = [rehighlightTimer, slices] {
-        return (rehighlightTimer->isActive() && rehighlightTimer->interval() == 0) || slices->isActive();
+        return (rehighlightTimer->isActive() && rehighlightTimer->interval() == 0) || slices->isActive() || dictionariesLoading();
     };
     // A zero-delay call queued while timers are dispatched runs only in the next round.
     for (int quietRounds = 0; quietRounds < 2;) {

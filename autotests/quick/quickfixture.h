@@ -42,11 +42,13 @@ inline void resetStorageWithoutLanguageGuessing()
 // Lets the zero-delay timers and queued calls of the highlighter run.
 inline void settle()
 {
-    waitForDictionaryLoads();
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
+    do {
+        waitForDictionaryLoads();
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    } while (dictionariesLoading());
 }
 
 inline QTextDocument *textDocumentOf(QObject *textItem)

@@ -72,7 +72,10 @@ inline void settle(Orthel::Highlighter &highlighter)
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         if (!timer->isActive()) {
-            return;
+            if (!dictionariesLoading()) {
+                return;
+            }
+            continue;
         }
         timer->stop();
         highlighter.slotRehighlight();
