@@ -103,9 +103,9 @@ void AnswerMemory::insert(QStringView word, bool accepted)
         set.hand = quint8((set.hand + 1) % ways);
         set.tags[way] = tag;
         set.lengths[way] = quint8(word.size());
+        // Left unmarked (the hand stopped at an unmarked way): a word asked once, such as
+        // a misspelling, is the first to go.
         std::memcpy(set.words[way], word.utf16(), size_t(word.size()) * sizeof(char16_t));
-        // Unmarked: a word asked once, such as a misspelling, is the first to go.
-        set.used &= quint8(~bit(way));
     }
     set.accepted = accepted ? quint8(set.accepted | bit(way)) : quint8(set.accepted & ~bit(way));
 }
