@@ -92,16 +92,21 @@ fi
 # processes it started) go to $config/cpu.
 limit=300
 measure() {
-    local rounds=${rounds:-3} best="" peak=0 cpu=0 seconds kb user system status
+    local rounds=${rounds:-3} best="" peak=0 cpu=0 seconds kb user system status started ended
     for ((round = 0; round < rounds; ++round)); do
         status=0
-        /usr/bin/time -f '%e %M %U %S' -o "$config/time" timeout "$limit" "$@" >/dev/null 2>>"$config/stderr" || status=$?
+        # The wall clock in nanoseconds: time's own figure has centiseconds, too coarse for
+        # a process that takes 30 ms.
+        started=$(date +%s%N)
+        /usr/bin/time -f '%M %U %S' -o "$config/time" timeout "$limit" "$@" >/dev/null 2>>"$config/stderr" || status=$?
+        ended=$(date +%s%N)
         if [ "$status" -eq 124 ]; then
             echo "timeout 0"
             return
         fi
         [ "$status" -le 1 ] || { echo "bench-checker: $* failed ($status), see $config/stderr" >&2; echo "failed 0"; return; }
-        read -r seconds kb user system < <(tail -n 1 "$config/time")
+        read -r kb user system < <(tail -n 1 "$config/time")
+        seconds=$(awk -v a="$started" -v b="$ended" 'BEGIN { printf "%.4f", (b - a) / 1e9 }')
         if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then
             best=$seconds
             cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')

@@ -86,11 +86,10 @@ public:
             entry = &m_entries.last();
         }
         entry->lastUse = ++m_uses;
-        const QSharedPointer<SpellerPlugin> speller = entry->speller;
-        if (acceptsNonsense(dictionary, *speller, script)) {
+        if (acceptsNonsense(*entry, script)) {
             return {};
         }
-        return speller;
+        return entry->speller;
     }
 
     void win(const QString &dictionary)
@@ -104,7 +103,6 @@ public:
     {
         m_entries.clear();
         m_failed.clear();
-        m_nonsense.clear();
     }
 
 private:
@@ -115,6 +113,8 @@ private:
         // When it was last used and last won, on the clock of m_uses; 0 for never.
         qint64 lastWin;
         qint64 lastUse;
+        // Whether the dictionary accepts random strings of a script, by script, once measured.
+        QHash<int, bool> nonsense = {};
     };
 
     Entry *find(const QString &dictionary)
@@ -125,26 +125,24 @@ private:
         return entry == m_entries.end() ? nullptr : &*entry;
     }
 
-    bool acceptsNonsense(const QString &dictionary, SpellerPlugin &speller, QChar::Script script)
+    static bool acceptsNonsense(Entry &entry, QChar::Script script)
     {
-        const QString key = dictionary + QLatin1Char('/') + QString::number(int(script));
-        const auto known = m_nonsense.constFind(key);
-        if (known != m_nonsense.cend()) {
+        const auto known = entry.nonsense.constFind(int(script));
+        if (known != entry.nonsense.cend()) {
             return *known;
         }
         const QStringList words = nonsenseWords(script);
-        const auto accepted = std::count_if(words.cbegin(), words.cend(), [&speller](const QString &word) {
-            return speller.isCorrect(word);
+        const auto accepted = std::count_if(words.cbegin(), words.cend(), [&entry](const QString &word) {
+            return entry.speller->isCorrect(word);
         });
         const bool nonsense = !words.isEmpty() && accepted * 2 > words.size();
-        m_nonsense.insert(key, nonsense);
+        entry.nonsense.insert(int(script), nonsense);
         return nonsense;
     }
 
     QList<Entry> m_entries;
     qint64 m_uses = 0;
     QSet<QString> m_failed;
-    QHash<QString, bool> m_nonsense;
 };
 
 VoterSpellers &voterSpellers()

@@ -44,6 +44,7 @@ LanguageFilter::LanguageFilter(const LanguageFilter &other)
     d->currentLanguage = other.d->currentLanguage;
     d->previousLanguage = other.d->previousLanguage;
     d->previousGuessed = other.d->previousGuessed;
+    d->previousInstalled = other.d->previousInstalled;
 }
 
 LanguageFilter::~LanguageFilter()
@@ -66,6 +67,7 @@ Token LanguageFilter::next()
     d->currentToken = d->tokenizer->next();
     d->previousLanguage = d->currentLanguage;
     d->previousGuessed = !d->currentLanguage.isEmpty();
+    d->previousInstalled = d->resolved && d->installed;
     d->currentLanguage = QString();
     d->resolved = false;
     return d->currentToken;
@@ -96,10 +98,12 @@ QString LanguageFilter::language() const
         d->currentLanguage
             = identifyAfter(d->guesser, text, d->previousGuessed ? d->previousLanguage : QString(), QStringList{d->previousLanguage} + configuredLanguages());
     }
-    // The guess is nearly always an installed dictionary: one lookup, instead of listing every
-    // dictionary for each sentence.
+    // The guess is nearly always an installed dictionary, most often the one of the sentence
+    // before: no lookup then, else one, instead of listing every dictionary for each sentence.
     const Loader *loader = Loader::openLoader();
-    if (loader && !d->currentLanguage.isEmpty() && !loader->clientsForLanguage(d->currentLanguage).isEmpty()) {
+    if (d->previousInstalled && d->currentLanguage == d->previousLanguage) {
+        d->installed = true;
+    } else if (loader && !d->currentLanguage.isEmpty() && !loader->clientsForLanguage(d->currentLanguage).isEmpty()) {
         d->installed = true;
     } else {
         const QStringList available = d->availabilitySpeller.availableLanguages();

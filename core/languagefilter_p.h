@@ -49,6 +49,8 @@ public:
     QString previousLanguage;
     // Whether previousLanguage was guessed for the sentence before, not configured.
     bool previousGuessed = false;
+    // Whether previousLanguage names an installed dictionary, as found for the sentence before.
+    bool previousInstalled = false;
     // Whether currentLanguage is final for currentToken, and names an installed dictionary.
     bool resolved = false;
     bool installed = false;

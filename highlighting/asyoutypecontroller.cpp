@@ -372,8 +372,8 @@ AsYouTypeController::CheckingState AsYouTypeController::checkingState(IgnoreList
         state.language = m_speller->language();
     }
     if (allLanguages()) {
-        state.allLanguages = m_userLanguageCodes;
-        state.allLanguages.prepend(QString());
+        state.checkingAllLanguages = true;
+        state.userLanguages = m_userLanguageCodes;
     }
     return state;
 }

@@ -201,8 +201,10 @@ private:
         bool skippingRunTogether = false;
         // The language every sentence is checked in, when languages are not detected.
         QString language;
-        // When every one of the user's languages is checked: an empty string, then their codes.
-        QStringList allLanguages;
+        bool checkingAllLanguages = false;
+        // The user's languages, when every one of them is checked: shared with the list the
+        // controller keeps, so that comparing an unchanged list costs nothing.
+        QStringList userLanguages;
         // The configuration's words to ignore, read when a pass begins and at each slice.
         QStringList ignored;
 
@@ -210,8 +212,8 @@ private:
         {
             return spellCheckerFound == other.spellCheckerFound && formatting == other.formatting && counting == other.counting
                 && detectingLanguage == other.detectingLanguage && checkingUppercase == other.checkingUppercase
-                && skippingRunTogether == other.skippingRunTogether && language == other.language && allLanguages == other.allLanguages
-                && ignored == other.ignored;
+                && skippingRunTogether == other.skippingRunTogether && checkingAllLanguages == other.checkingAllLanguages && language == other.language
+                && userLanguages == other.userLanguages && ignored == other.ignored;
         }
     };
 

@@ -168,8 +168,8 @@ private Q_SLOTS:
         qInfo().noquote() << table;
 
         // Below what is measured (see the table) by a margin, so that only a real regression
-        // fails: 92.6, 98.7, 99.6, 65.4 and 85.8 % on Debian 12 with its 141 Hunspell dictionaries.
-        const double floors[] = {89.0, 97.0, 98.0, 61.0, 82.0};
+        // fails: 93.0, 99.0, 99.6, 65.4 and 85.8 % on Debian 12 with its 141 Hunspell dictionaries.
+        const double floors[] = {90.0, 97.0, 98.0, 61.0, 82.0};
         for (int i = 0; i < 5; ++i) {
             QVERIFY2(all[i].percent() >= floors[i], qPrintable(table));
         }

@@ -69,6 +69,14 @@ private Q_SLOTS:
         QTest::newRow("two inputs, one of them standard input")
             << QStringList{QStringLiteral("-l"), QStringLiteral("en_US"), fixture("clean.txt"), QStringLiteral("-"), misspelled} << QByteArray("kat")
             << QByteArrayList{"<stdin>:1:1: kat", m + ":1:5: kat", m + ":2:4: teh", m + ":4:5: kat"} << 1;
+        // Several files at once are checked one at a time when standard input is among them
+        // by any name: a worker process would read its own, the list of its files.
+        for (const QString &input : {QStringLiteral("-"), QStringLiteral("/dev/stdin"), QStringLiteral("/proc/self/fd/0")}) {
+            const QByteArray shown = input == QLatin1String("-") ? QByteArray("<stdin>") : name(input);
+            QTest::addRow("standard input as %s, two files at once", qPrintable(input))
+                << QStringList{QStringLiteral("-l"), QStringLiteral("en_US"), QStringLiteral("-j2"), fixture("clean.txt"), input, misspelled}
+                << QByteArray("kat") << QByteArrayList{shown + ":1:1: kat", m + ":1:5: kat", m + ":2:4: teh", m + ":4:5: kat"} << 1;
+        }
         QTest::newRow("empty input") << QStringList{QStringLiteral("-l"), QStringLiteral("en_US")} << QByteArray() << QByteArrayList{} << 0;
         // Without options: the configured default language, the locale's, which falls back on en_US.
         QTest::newRow("configuration") << QStringList{misspelled} << QByteArray() << QByteArrayList{m + ":1:5: kat", m + ":2:4: teh", m + ":4:5: kat"} << 1;

@@ -310,11 +310,25 @@ int runWorker(OutputStream &out, const CheckOptions &options)
     return Clean;
 }
 
+// Whether @p path is this process's standard input: "-", or a name of the same file
+// (/dev/stdin, /proc/self/fd/0), which a worker would open as its own standard input, the
+// pipe its files come through.
+bool namesStandardInput(const QString &path)
+{
+    if (path == QLatin1String("-")) {
+        return true;
+    }
+    struct stat input = {};
+    struct stat named = {};
+    return fstat(STDIN_FILENO, &input) == 0 && stat(encodeLocalName(path).constData(), &named) == 0 && named.st_dev == input.st_dev
+        && named.st_ino == input.st_ino;
+}
+
 // How many files to check at once: one when standard input is among them, which only
 // this process can read.
 int jobsFor(const CheckOptions &options)
 {
-    if (options.inputs.contains(QLatin1String("-"))) {
+    if (std::any_of(options.inputs.cbegin(), options.inputs.cend(), namesStandardInput)) {
         return 1;
     }
     const int jobs = options.jobs > 0 ? options.jobs : QThread::idealThreadCount();
