@@ -14,7 +14,8 @@ private Q_SLOTS:
     void keepsWhatWasAnswered_data();
     void keepsWhatWasAnswered();
     void wordsApartByCaseLengthAndTail();
-    void emptiedWhenFull();
+    void usedWordsOutliveTheRest_data();
+    void usedWordsOutliveTheRest();
 };
 
 void TestAnswerMemory::keepsWhatWasAnswered_data()
@@ -27,6 +28,9 @@ void TestAnswerMemory::keepsWhatWasAnswered_data()
     QTest::newRow("longest kept") << QString(AnswerMemory::maxLength, u'x') << true;
     QTest::newRow("longer than a slot") << QString(AnswerMemory::maxLength + 1, u'x') << true;
     QTest::newRow("a long compound") << QStringLiteral("Donaudampfschifffahrtsgesellschaft") << true;
+    QTest::newRow("longest kept apart") << QString(AnswerMemory::maxLongLength - 1, u'x') << true;
+    // Every engine refuses it before any work: nothing to save.
+    QTest::newRow("too long to keep") << QString(AnswerMemory::maxLongLength, u'x') << false;
     QTest::newRow("empty") << QString() << false;
 }
 
@@ -60,29 +64,47 @@ void TestAnswerMemory::wordsApartByCaseLengthAndTail()
     QCOMPARE(memory.find(QStringView(text).mid(2, 4)), std::optional<bool>(true));
 }
 
-// The memory holds a bounded number of answers: past it, it starts again empty, and
-// every word asked meanwhile is found until then.
-void TestAnswerMemory::emptiedWhenFull()
+void TestAnswerMemory::usedWordsOutliveTheRest_data()
 {
+    QTest::addColumn<QString>("used");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("count");
+    // Several times what the memory holds of each kind of word.
+    const int longWords = 4 * AnswerMemory::longWordBudget / (AnswerMemory::maxLength + 6);
+    QTest::newRow("short words") << QStringLiteral("the") << QString() << 4 * AnswerMemory::capacity;
+    QTest::newRow("longest short word") << QString(AnswerMemory::maxLength, u'x') << QStringLiteral("w") << 4 * AnswerMemory::capacity;
+    QTest::newRow("long words") << QStringLiteral("Donaudampfschifffahrt") << QString(AnswerMemory::maxLength, u'y') << longWords;
+}
+
+// A word asked again and again stays however many other words come and go; the memory
+// stays bounded, so a word asked once is forgotten; and what it answers is always the
+// answer it was given.
+void TestAnswerMemory::usedWordsOutliveTheRest()
+{
+    QFETCH(QString, used);
+    QFETCH(QString, prefix);
+    QFETCH(int, count);
     AnswerMemory memory;
-    for (int i = 0; i < AnswerMemory::capacity; ++i) {
-        memory.insert(QString::number(i), i % 2 == 0);
+    memory.insert(used, false);
+    const auto other = [&prefix](int i) -> QString {
+        return prefix + QString::number(i);
+    };
+    for (int i = 0; i < count; ++i) {
+        memory.insert(other(i), i % 3 == 0);
+        QCOMPARE(memory.find(used), std::optional<bool>(false));
     }
-    for (int i = 0; i < AnswerMemory::capacity; ++i) {
-        QCOMPARE(memory.find(QString::number(i)), std::optional<bool>(i % 2 == 0));
+    QCOMPARE(memory.find(other(0)), std::nullopt);
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        if (const std::optional<bool> answer = memory.find(other(i))) {
+            QCOMPARE(*answer, i % 3 == 0);
+            ++kept;
+        }
     }
-    memory.insert(QStringLiteral("next"), true);
-    QCOMPARE(memory.find(QStringLiteral("next")), std::optional<bool>(true));
-    QCOMPARE(memory.find(QStringLiteral("0")), std::nullopt);
-    // Long words count towards the capacity and go with the rest.
-    const QString longWord(AnswerMemory::maxLength + 1, u'y');
-    memory.insert(longWord, false);
-    for (int i = 2; i < AnswerMemory::capacity; ++i) {
-        memory.insert(QString::number(i), true);
-    }
-    QCOMPARE(memory.find(longWord), std::optional<bool>(false));
-    memory.insert(QStringLiteral("last"), true);
-    QCOMPARE(memory.find(longWord), std::nullopt);
+    // The latest words are there, up to what the memory holds.
+    QVERIFY(kept > count / 8);
+    QVERIFY(kept < count);
+    QVERIFY(memory.find(other(count - 1)).has_value());
 }
 
 QTEST_GUILESS_MAIN(TestAnswerMemory)

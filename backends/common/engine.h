@@ -28,8 +28,8 @@ namespace Orthel
  *
  * The engine's answers depend on the word alone, and the words of a text repeat (a few
  * thousand make up most of any text, and highlighters check the same text again and
- * again), so the last few thousand answers are kept: a repeated word costs a hash lookup
- * instead of the engine's affix and compound analysis.
+ * again), so the answers for the words asked lately and often are kept (AnswerMemory):
+ * a repeated word costs a hash lookup instead of the engine's affix and compound analysis.
  *
  * Calls may come from several threads; they are serialized, so the hooks are never called
  * concurrently, but no caller waits long for another: a check that finds the engine busy
@@ -108,7 +108,7 @@ private:
     bool m_faultReported = false;
     // Reused by every query so that checking a word allocates nothing.
     std::string m_buffer;
-    // The engine's answer for each word asked lately (a few thousand, half a megabyte).
+    // The engine's answer for the words asked lately and often (up to 16,384, half a megabyte).
     AnswerMemory m_answers;
     Q_DISABLE_COPY(Engine)
 };
