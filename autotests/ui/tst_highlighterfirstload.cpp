@@ -38,10 +38,20 @@ private Q_SLOTS:
 
     void dictionaryLoading_holdsNothingAndEndsAsTheBlockingPass()
     {
+        // The automatic switch turns checking off at 15 % of the words misspelled: the English
+        // paragraph alone has 17 %, with the German one 9 %, and the prose 11 %.
+        Highlighting::setStored(QStringLiteral("Orthel_AsYouTypeDisablePercentage"), 15);
+        Highlighting::setStored(QStringLiteral("Orthel_AsYouTypeDisableWordCount"), 1);
+        const QString switchText = QStringLiteral("The cat sat on the mta. The cat sat on the mta. The cat sat on the mta.\n"
+                                                  "Hallo Welt und das ist ein Satz. Hallo Welt und das ist ein Satz.");
         const QString text = Tables::prose(40);
         QTextEdit edit;
         edit.setPlainText(text);
         Highlighter highlighter(&edit);
+        QTextEdit switchEdit;
+        switchEdit.setPlainText(switchText);
+        Highlighter switching(&switchEdit);
+        switching.setAutomatic(true);
         QElapsedTimer held;
         held.start();
         QTRY_VERIFY(Tables::cachedLanguages(edit.document()).constFirst().startsWith(QLatin1String("0:en_GB,")));
@@ -53,10 +63,19 @@ private Q_SLOTS:
         const QStringList whileLoading = Tables::cachedLanguages(edit.document());
         QVERIFY(!whileLoading.join(QLatin1Char(' ')).contains(QLatin1String("de_DE")));
         QVERIFY(highlighter.isActive());
+        // The switch does not judge the English paragraph alone.
+        QTRY_COMPARE(Tables::cachedLanguages(switchEdit.document()).constFirst(), QStringLiteral("0:en_GB,en_GB,en_GB"));
+        QCOMPARE(Tables::cachedLanguages(switchEdit.document()).constLast(), QStringLiteral("1:?,?"));
+        // What the pass queued runs, well within the load's two seconds.
+        QTest::qWait(100);
+        QVERIFY(switching.isActive());
 
         // The load ends on its own thread; the highlighter checks the blocks it left then.
         QTRY_VERIFY_WITH_TIMEOUT(Tables::cachedLanguages(edit.document()).join(QLatin1Char(' ')).contains(QLatin1String("de_DE")), 10000);
         Tables::runUntilIdle(&highlighter);
+        Tables::runUntilIdle(&switching);
+        QCOMPARE(Tables::cachedLanguages(switchEdit.document()).constLast(), QStringLiteral("1:de_DE,de_DE"));
+        QVERIFY(switching.isActive());
 
         // With the dictionary loaded, a blocking pass is what the sliced passes had to reach.
         QTextEdit blockingEdit;
