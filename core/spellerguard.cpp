@@ -25,9 +25,11 @@ namespace
 struct Job
 {
     enum class Kind { Check, Suggest };
+    // The word is copied: the worker may still read it after the caller has given up and
+    // gone, and a caller may lend a word of its text (QString::fromRawData) without a copy.
     Job(Kind kind, const QString &word)
         : kind(kind)
-        , word(word)
+        , word(QStringView(word).toString())
     {
     }
     const Kind kind;

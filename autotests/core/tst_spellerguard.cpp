@@ -62,6 +62,21 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(speller.isMisspelled(otherLong), 10000);
     }
 
+    // The language vote lends the words of its text without a copy (QString::fromRawData):
+    // what the guard keeps of a word after the call, and what its worker still reads, is its own.
+    void wordLentWithoutACopy_keptAsItWas()
+    {
+        const Orthel::Speller speller(QStringLiteral("it_IT"));
+        QVERIFY(speller.isValid());
+        QString text = slowCheck;
+        text.detach();
+        QVERIFY(speller.isCorrect(QString::fromRawData(text.constData(), text.size())));
+        // The caller's text changes once the call is over, here in place.
+        text.fill(QLatin1Char('x'));
+        QVERIFY(speller.isTooSlow(slowCheck));
+        QVERIFY(!speller.isTooSlow(text));
+    }
+
     void suggestionsArriveLaterOrNotAtAll()
     {
         const Orthel::Speller speller(QStringLiteral("de_DE"));
