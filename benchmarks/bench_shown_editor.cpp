@@ -13,7 +13,9 @@
 // - leaving a word with an arrow key after typing: the longest turn of the event loop in the
 //   second and a half that follows, the complete pass included.
 // The same widget without a highlighter is measured too, typing a letter and leaving a word,
-// so that what Qt's own layout costs is told apart from what the highlighter adds.
+// so that what Qt's own layout costs is told apart from what the highlighter adds; and with the
+// smallest QSyntaxHighlighter there is, one that underlines the known misspellings and checks
+// nothing, which shows what Qt does on any change of a paragraph's formats.
 // Ratios are against the 10-paragraph document measured in the same run. Both QTextEdit (as in
 // the editor example) and QPlainTextEdit are measured: QTextEdit lays out the rest of the
 // document again after every change of a paragraph's formats, so its own keystrokes and the
@@ -38,6 +40,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSyntaxHighlighter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -201,8 +204,28 @@ void showEditor(QWidget &edit)
     }
 }
 
-// Whether the edit is measured with the decorator or as Qt alone.
-enum class Checking { Decorated, QtAlone };
+// Underlines the known misspellings wherever they stand, and checks nothing.
+class KnownMisspellingsHighlighter : public QSyntaxHighlighter
+{
+public:
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+protected:
+    void highlightBlock(const QString &text) override
+    {
+        QTextCharFormat underlined;
+        underlined.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+        underlined.setUnderlineColor(Qt::red);
+        for (const QString &word : misspellings()) {
+            for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + word.size())) {
+                setFormat(int(at), int(word.size()), underlined);
+            }
+        }
+    }
+};
+
+// Whether the edit is measured with the decorator, with the smallest highlighter, or as Qt alone.
+enum class Checking { Decorated, KnownMisspellings, QtAlone };
 
 template<typename Edit>
 Figures measure(int paragraphs, Checking checking = Checking::Decorated)
@@ -215,6 +238,8 @@ Figures measure(int paragraphs, Checking checking = Checking::Decorated)
     if (checking == Checking::Decorated) {
         new SpellCheckDecorator(&edit);
         slices = edit.template findChild<Highlighter *>()->template findChild<QTimer *>(QStringLiteral("completePassSlices"));
+    } else if (checking == Checking::KnownMisspellings) {
+        new KnownMisspellingsHighlighter(edit.document());
     }
     PaintCounter counter;
     edit.viewport()->installEventFilter(&counter);
@@ -229,7 +254,7 @@ Figures measure(int paragraphs, Checking checking = Checking::Decorated)
     figures.setTextMs = double(opening.nsecsElapsed()) / 1e6;
     probe.start();
     runUntil([&edit, checking] {
-        return checking == Checking::QtAlone || visibleAreaHighlighted(edit);
+        return checking != Checking::Decorated || visibleAreaHighlighted(edit);
     });
     figures.visibleMs = double(opening.nsecsElapsed()) / 1e6;
     runUntil([slices] {
@@ -514,13 +539,16 @@ bool report(QTextStream &out, const QString &name)
     const int sizes[] = {10, 1000, 10000};
     Figures baseline;
     Figures qtBaseline;
+    Figures smallestBaseline;
     bool allMet = true;
     for (const int size : sizes) {
         const Figures figures = measure<Edit>(size);
         const Figures qtAlone = measure<Edit>(size, Checking::QtAlone);
+        const Figures smallest = measure<Edit>(size, Checking::KnownMisspellings);
         if (size == sizes[0]) {
             baseline = figures;
             qtBaseline = qtAlone;
+            smallestBaseline = smallest;
         }
         const double typeRatio = figures.typeMs / baseline.typeMs;
         const double leaveRatio = figures.leaveMs / baseline.leaveMs;
@@ -547,6 +575,9 @@ bool report(QTextStream &out, const QString &name)
             << "; the highlighter adds " << ms(figures.typeMs - qtAlone.typeMs) << " and " << ms(figures.leaveMs - qtAlone.leaveMs)
             << ", ratio against 10 paragraphs: typing " << QString::number(addedType / added(baseline.typeMs, qtBaseline.typeMs), 'f', 2) << ", leaving a word "
             << QString::number(addedLeave / added(baseline.leaveMs, qtBaseline.leaveMs), 'f', 2) << Qt::endl;
+        out << "  the smallest highlighter (underlines the known misspellings, checks nothing): typing a letter " << ms(smallest.typeMs) << ", leaving a word "
+            << ms(smallest.leaveMs) << ", ratio against 10 paragraphs: typing " << QString::number(smallest.typeMs / smallestBaseline.typeMs, 'f', 2)
+            << ", leaving a word " << QString::number(smallest.leaveMs / smallestBaseline.leaveMs, 'f', 2) << Qt::endl;
         allMet = allMet && (size == sizes[0] || (typeMet && leaveMet)) && visibleMet && turnMet;
     }
     return allMet;

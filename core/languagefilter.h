@@ -73,6 +73,7 @@ public:
     bool isSpellcheckable() const;
 
 private:
+    friend class LanguageFilterPrivate;
     LanguageFilterPrivate *const d;
 };
 }

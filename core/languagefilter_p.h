@@ -5,6 +5,7 @@
 
 #include "abstracttokenizer.h"
 #include "guesslanguage.h"
+#include "languagefilter.h"
 #include "speller.h"
 
 #include <QStringList>
@@ -22,6 +23,21 @@ public:
     {
         // The language filter's guesses rank up to five languages per script by trigrams.
         guesser.setLimits(5, 0.1);
+    }
+
+    static LanguageFilterPrivate *get(LanguageFilter &filter)
+    {
+        return filter.d;
+    }
+
+    // Forgets the sentence returned last and its language: the sentence after it is
+    // identified as the first of a text, with no language of a sentence before to go on.
+    void forgetSentence()
+    {
+        currentToken = Token();
+        currentLanguage = QString();
+        resolved = false;
+        installed = false;
     }
 
     // The installed dictionary that stands for @p guess: the guess itself when installed,

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMap>
+#include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -179,6 +180,10 @@ public:
     QString defaultLanguage;
     QStringList preferredLanguages;
     QString defaultClient;
+    // Guards defaultClient, which the loader reads on the thread where the language guesser
+    // loads dictionaries while the user may pick another default backend; the store's own
+    // thread, the only one that changes it, reads it without.
+    mutable QMutex defaultClientMutex;
     bool checkUppercase = true;
     bool skipRunTogether = true;
     bool backgroundCheckerEnabled = true;
@@ -238,6 +243,7 @@ bool SettingsImpl::setPreferredLanguages(const QStringList &lang)
 
 QString SettingsImpl::defaultClient() const
 {
+    const QMutexLocker locker(&d->defaultClientMutex);
     return d->defaultClient;
 }
 
@@ -246,7 +252,10 @@ bool SettingsImpl::setDefaultClient(const QString &client)
     if (!d->loader->clients().contains(client)) {
         return false;
     }
-    d->defaultClient = client;
+    {
+        const QMutexLocker locker(&d->defaultClientMutex);
+        d->defaultClient = client;
+    }
     d->markChanged(SettingsImplPrivate::DefaultClient);
     d->loader->changed();
     return true;
@@ -436,7 +445,11 @@ void SettingsImpl::restore()
     const auto stored = [storage](const char *key) {
         return storedValue(storage, QLatin1String(key));
     };
-    d->defaultClient = readString(stored("defaultClient"), QString());
+    {
+        const QString client = readString(stored("defaultClient"), QString());
+        const QMutexLocker locker(&d->defaultClientMutex);
+        d->defaultClient = client;
+    }
     d->defaultLanguage = readString(stored("defaultLanguage"), SettingsDefaults::defaultLanguage());
     d->preferredLanguages = readStringList(stored("preferredLanguages"), SettingsDefaults::preferredLanguages());
     d->checkUppercase = readBool(stored("checkUppercase"), !SettingsDefaults::skipUppercase());

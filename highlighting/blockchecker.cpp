@@ -5,6 +5,7 @@
 #include "dictionaryvoteloads_p.h"
 #include "languagecache.h"
 #include "languagefilter.h"
+#include "languagefilter_p.h"
 #include "multilanguagespeller.h"
 #include "sentencetokenizer.h"
 #include "speller.h"
@@ -89,11 +90,7 @@ bool BlockChecker::check(const QString &text, const QString &linesBefore, const 
 void BlockChecker::forgetPreviousSentence()
 {
     m_afterPending = false;
-    // A sentence walked without asking its language leaves the filter without one.
-    m_sentenceFilter->setBuffer(QStringLiteral("x"));
-    while (m_sentenceFilter->hasNext()) {
-        m_sentenceFilter->next();
-    }
+    LanguageFilterPrivate::get(*m_sentenceFilter)->forgetSentence();
 }
 
 std::optional<QString> BlockChecker::sentenceLanguage(LanguageCache &cache, int position, int length, int runOver)

@@ -33,6 +33,7 @@
 #include <cstdio>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -158,6 +159,7 @@ private Q_SLOTS:
     void latin1Dictionary();
     void latin1SuggestionsAreDecoded();
     void utf8DictionaryOutlivesEightBitOnes();
+    void dictionariesLoadedOnSeveralThreadsAtOnce();
     void otherApostropheWhereTheDictionaryKeepsThemApart();
 
 private:
@@ -565,6 +567,47 @@ void TestEngine::utf8DictionaryOutlivesEightBitOnes()
     }
     for (const QString &word : {QStringLiteral("Clear"), QStringLiteral("Failed"), QStringLiteral("SYSTEM")}) {
         QVERIFY2(english->isCorrect(word), qPrintable(word));
+    }
+}
+
+// The client loads dictionaries on several threads at once (the language guesser loads off
+// the GUI thread while the GUI thread makes its own spellers): each thread's dictionary
+// answers as if it were loaded alone, while others are loaded and released around it,
+// UTF-8 and 8-bit ones (Hunspell's shared case table), and one that stays loaded (en_US).
+void TestEngine::dictionariesLoadedOnSeveralThreadsAtOnce()
+{
+    struct Probe
+    {
+        QString language;
+        QString known;
+        QString unknown;
+    };
+    QList<Probe> probes{
+        {QStringLiteral("de_DE"), QStringLiteral("Haus"), QStringLiteral("Hauszq")},
+        {QStringLiteral("fr_FR"), QStringLiteral("maison"), QStringLiteral("maisonzq")},
+        {QStringLiteral("en_US"), QStringLiteral("Clear"), QStringLiteral("Clearzq")},
+    };
+    if (readsAffixFiles) {
+        probes.append({QStringLiteral("qaa-latin1"), QStringLiteral("Café"), QStringLiteral("cafe")});
+    }
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::unique_ptr<QThread>> threads;
+        std::vector<int> right(size_t(probes.size()), 0);
+        for (qsizetype i = 0; i < probes.size(); ++i) {
+            threads.emplace_back(QThread::create([&probe = probes.at(i), &answer = right.at(size_t(i))] {
+                const auto speller = newSpeller(probe.language);
+                answer = speller && speller->isCorrect(probe.known) && !speller->isCorrect(probe.unknown);
+            }));
+        }
+        for (const auto &thread : threads) {
+            thread->start();
+        }
+        for (const auto &thread : threads) {
+            QVERIFY(thread->wait(60000));
+        }
+        for (qsizetype i = 0; i < probes.size(); ++i) {
+            QVERIFY2(right.at(size_t(i)), qPrintable(probes.at(i).language));
+        }
     }
 }
 

@@ -4,7 +4,8 @@
 // What every backend does around its engine (EngineClient, Engine), over a fake engine
 // that throws where real ones do on hostile dictionaries (Hunspell's std::bad_alloc on
 // "REP 2000000000", Nuspell's parse errors): nothing escapes, the dictionary is refused
-// and not read again, and locale names of one dictionary share one engine.
+// and not read again, and locale names of one dictionary share one engine. A dictionary
+// whose load the test holds shows that a load holds no other caller of the client.
 
 #include "engine.h"
 #include "engineclient.h"
@@ -14,10 +15,12 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -54,7 +57,9 @@ protected:
     }
 };
 
-// xx_OK and xx_ALIAS name one dictionary; xx_BAD's engine throws while it loads.
+// xx_OK and xx_ALIAS name one dictionary; xx_BAD's engine throws while it loads. The load
+// of xx_HELD waits until the test lets it go on, and then succeeds or, with heldLoadFails,
+// throws.
 class FakeClient : public Orthel::EngineClient
 {
 public:
@@ -70,7 +75,7 @@ public:
 
     QStringList languages() const override
     {
-        return {QStringLiteral("xx_ALIAS"), QStringLiteral("xx_BAD"), QStringLiteral("xx_OK")};
+        return {QStringLiteral("xx_ALIAS"), QStringLiteral("xx_BAD"), QStringLiteral("xx_HELD"), QStringLiteral("xx_OK")};
     }
 
     QString name() const override
@@ -78,13 +83,24 @@ public:
         return QStringLiteral("Fake");
     }
 
-    int loads = 0;
+    std::atomic<int> loads{0};
+    std::atomic<int> heldLoads{0};
+    bool heldLoadFails = false;
+    // Released as a request for xx_HELD asks for its dictionary, and as its load begins.
+    mutable QSemaphore heldAsked;
+    QSemaphore heldLoadBegan;
+    // Released by the test to let a load of xx_HELD end.
+    QSemaphore heldLoadGoesOn;
 
 protected:
     QString dictionaryKey(const QString &language) const override
     {
         if (language == QLatin1String("xx_BAD")) {
             return QStringLiteral("bad");
+        }
+        if (language == QLatin1String("xx_HELD")) {
+            heldAsked.release();
+            return QStringLiteral("held");
         }
         return languages().contains(language) ? QStringLiteral("ok") : QString();
     }
@@ -94,6 +110,14 @@ protected:
         ++loads;
         if (language == QLatin1String("xx_BAD")) {
             throw std::bad_alloc();
+        }
+        if (language == QLatin1String("xx_HELD")) {
+            ++heldLoads;
+            heldLoadBegan.release();
+            heldLoadGoesOn.acquire();
+            if (heldLoadFails) {
+                throw std::runtime_error("held load failed");
+            }
         }
         return std::make_shared<FakeEngine>();
     }
@@ -124,7 +148,7 @@ private Q_SLOTS:
         QVERIFY2(
             client.loadError(QStringLiteral("xx_BAD")).contains(QLatin1String("the engine failed")), qPrintable(client.loadError(QStringLiteral("xx_BAD"))));
         QVERIFY(!speller(client, "xx_BAD"));
-        QCOMPARE(client.loads, 1);
+        QCOMPARE(client.loads.load(), 1);
         QVERIFY(!speller(client, "xx_NONE"));
         QCOMPARE(client.loadError(QStringLiteral("xx_NONE")), QStringLiteral("no dictionary"));
         QVERIFY(speller(client, "xx_OK"));
@@ -156,11 +180,83 @@ private Q_SLOTS:
             const auto second = speller(client, "xx_ALIAS");
             QVERIFY(first && second);
             QCOMPARE(second->language(), QStringLiteral("xx_ALIAS"));
-            QCOMPARE(client.loads, 1);
+            QCOMPARE(client.loads.load(), 1);
         }
         // Released with its last speller, and loaded again when asked for.
         QVERIFY(speller(client, "xx_ALIAS"));
-        QCOMPARE(client.loads, 2);
+        QCOMPARE(client.loads.load(), 2);
+    }
+
+    void loadHoldsNoOtherCaller_data()
+    {
+        QTest::addColumn<bool>("loadFails");
+        QTest::newRow("the dictionary loads") << false;
+        QTest::newRow("the engine refuses it") << true;
+    }
+
+    // While one thread loads a dictionary, another loads a second one, gets a speller that
+    // shares it and hears why a third failed, without waiting for the load;
+    // a caller that wants the dictionary being loaded waits for that load and gets its outcome.
+    void loadHoldsNoOtherCaller()
+    {
+        QFETCH(bool, loadFails);
+        FakeClient client;
+        client.heldLoadFails = loadFails;
+        QVERIFY(!speller(client, "xx_BAD"));
+
+        std::unique_ptr<Orthel::SpellerPlugin> first;
+        std::unique_ptr<QThread> loading(QThread::create([&client, &first] {
+            first = speller(client, "xx_HELD");
+        }));
+        loading->start();
+        client.heldLoadBegan.acquire();
+        client.heldAsked.acquire();
+
+        std::unique_ptr<Orthel::SpellerPlugin> sharing;
+        std::unique_ptr<Orthel::SpellerPlugin> other;
+        QString refusal;
+        QSemaphore answered;
+        std::unique_ptr<QThread> asking(QThread::create([&] {
+            other = speller(client, "xx_OK");
+            sharing = speller(client, "xx_ALIAS");
+            refusal = client.loadError(QStringLiteral("xx_BAD"));
+            answered.release();
+        }));
+        asking->start();
+        // Not a measure of time: these calls end only if the held load lets them, which it
+        // would not before the test releases it.
+        const bool answeredDuringTheLoad = answered.tryAcquire(1, 30000);
+
+        std::unique_ptr<Orthel::SpellerPlugin> second;
+        std::unique_ptr<QThread> waiting(QThread::create([&client, &second] {
+            second = speller(client, "xx_HELD");
+        }));
+        waiting->start();
+        client.heldAsked.acquire();
+        // A moment to reach the wait; if it comes only after the load, it finds the outcome
+        // all the same.
+        QThread::msleep(20);
+        // Enough for two loads, so that a second load, if one were begun, would not hang the test.
+        client.heldLoadGoesOn.release(2);
+        QVERIFY(loading->wait(60000));
+        QVERIFY(waiting->wait(60000));
+        QVERIFY(asking->wait(60000));
+
+        QVERIFY(answeredDuringTheLoad);
+        QVERIFY(sharing);
+        QVERIFY(other);
+        QVERIFY2(refusal.contains(QLatin1String("the engine failed")), qPrintable(refusal));
+        QCOMPARE(client.heldLoads.load(), 1);
+        QCOMPARE(client.loads.load(), 3);
+        QCOMPARE(bool(first), !loadFails);
+        QCOMPARE(bool(second), !loadFails);
+        const QString heldError = client.loadError(QStringLiteral("xx_HELD"));
+        QCOMPARE(heldError.isEmpty(), !loadFails);
+        if (loadFails) {
+            QCOMPARE(heldError, QStringLiteral("the engine failed: held load failed"));
+            QVERIFY(!speller(client, "xx_HELD"));
+            QCOMPARE(client.heldLoads.load(), 1);
+        }
     }
 
     // An engine held by a word that costs it seconds: the other callers do not wait for it

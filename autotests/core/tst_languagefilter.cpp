@@ -100,6 +100,23 @@ private Q_SLOTS:
         QCOMPARE(filter.language(), QStringLiteral("de_DE"));
     }
 
+    // The as-you-type highlighters forget the sentence before a block they check out of
+    // order: the next sentence is identified as by a new filter, as the first of a text.
+    void forgetSentence_nextIdentifiedAsFirst()
+    {
+        Orthel::LanguageFilter filter(new Orthel::SentenceTokenizer(QStringLiteral("Haus und Welt.")));
+        filter.next();
+        QCOMPARE(filter.language(), QStringLiteral("de_DE"));
+        Orthel::LanguageFilterPrivate::get(filter)->forgetSentence();
+        QVERIFY(filter.language().isEmpty());
+        filter.setBuffer(QStringLiteral("12 34."));
+        filter.next();
+        Orthel::LanguageFilter fresh(new Orthel::SentenceTokenizer(QStringLiteral("12 34.")));
+        fresh.next();
+        QCOMPARE(fresh.language(), QStringLiteral("en_US"));
+        QCOMPARE(filter.language(), fresh.language());
+    }
+
     void installedDictionary_prefixFallback_data()
     {
         QTest::addColumn<QString>("guess");

@@ -11,7 +11,9 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
 
 namespace
@@ -222,6 +224,38 @@ private Q_SLOTS:
         QVERIFY(loader->cachedSpeller(QStringLiteral("xx")).isNull());
         QVERIFY(loader->cachedSpeller(QStringLiteral("xx")).isNull());
         QCOMPARE(failed.count(), 2);
+    }
+
+    // The language guesser makes spellers on a thread of its own, and the user may pick
+    // another default backend meanwhile: each speller comes whole from the old default or
+    // the new one. (The sanitized run sees a default read as it is replaced.)
+    void createSpeller_onAnotherThreadWhileTheDefaultClientChanges()
+    {
+        Orthel::Loader *loader = Orthel::Loader::openLoader();
+        // Each speller would write its choice of backend.
+        QLoggingCategory::setFilterRules(QStringLiteral("vf.orthel.core.debug=false"));
+        std::atomic<bool> stop{false};
+        std::atomic<int> made{0};
+        std::atomic<int> wrong{0};
+        std::unique_ptr<QThread> loading(QThread::create([&] {
+            while (!stop) {
+                const std::unique_ptr<Orthel::SpellerPlugin> speller(loader->createSpeller(QStringLiteral("en_US"), QString()));
+                const bool fromEither = speller && (speller->isCorrect(QStringLiteral("fromA")) != speller->isCorrect(QStringLiteral("fromB")));
+                wrong += fromEither ? 0 : 1;
+                ++made;
+            }
+        }));
+        loading->start();
+        bool accepted = true;
+        for (int i = 0; made < 300; ++i) {
+            accepted = loader->settings()->setDefaultClient(i % 2 == 0 ? QStringLiteral("Alpha") : QStringLiteral("Tail")) && accepted;
+        }
+        stop = true;
+        QVERIFY(loading->wait(60000));
+        loader->settings()->restore();
+        QLoggingCategory::setFilterRules(QStringLiteral("vf.orthel.core.debug=true"));
+        QVERIFY(accepted);
+        QCOMPARE(wrong.load(), 0);
     }
 };
 

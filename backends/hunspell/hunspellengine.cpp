@@ -23,6 +23,10 @@ namespace
 // from lower case no more and rejects "Clear" (answers that would depend on what was loaded
 // before). An 8-bit dictionary's count is given back when it goes; the count is a plain
 // integer, so dictionaries are made and destroyed under one lock.
+// Hunspell therefore loads one dictionary at a time, whatever the client allows: a thread
+// that loads or releases another Hunspell dictionary while the language guesser loads one
+// off the GUI thread waits for that load (up to a tenth of a second for fr or nl). A
+// speller of a dictionary already loaded, and every check, need no such lock.
 QMutex &lifetimeLock()
 {
     // Never destroyed: dictionaries are still released while the process's statics go.
