@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Orthel developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
+// SpellcheckHighlighter while the language guesser loads a dictionary off the GUI thread
+// (Tables::dictionaryLoadHoldsNothing), with the dictionaries of the widget highlighter's
+// first-load test: the first German speller takes 2 s to create.
+
+#include "dictionaryvoteloads_p.h"
+#include "quicksubject.h"
+#include "test-config.h"
+
+class QuickFirstLoadTest : public QObject
+{
+    Q_OBJECT
+
+    QQmlEngine *m_engine = nullptr;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setLibraryPaths({QStringLiteral(ORTHEL_TEST_PLUGIN_ROOT "/firstload")});
+        QVERIFY(Orthel::Loader::openLoader());
+        QCOMPARE(Orthel::Loader::openLoader()->languages(), (QStringList{QStringLiteral("de_DE"), QStringLiteral("en_GB")}));
+        QVERIFY(Orthel::DictionaryVoteLoads::instance());
+        m_engine = new QQmlEngine(this);
+    }
+
+    void dictionaryLoading_holdsNothingAndEndsAsTheBlockingPass()
+    {
+        QuickFixture fixture(*m_engine);
+        Tables::dictionaryLoadHoldsNothing(fixture);
+    }
+};
+
+QTEST_MAIN(QuickFirstLoadTest)
+#include "tst_quickhighlighterfirstload.moc"
