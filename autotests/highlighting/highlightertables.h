@@ -578,6 +578,8 @@ inline const Rows &asYouType()
 // that of a blocking pass.
 inline void dictionaryLoadHoldsNothing(Fixture &fixture)
 {
+    QCOMPARE(Orthel::Loader::openLoader()->languages(), (QStringList{QStringLiteral("de_DE"), QStringLiteral("en_GB")}));
+    QVERIFY(Orthel::DictionaryVoteLoads::instance());
     fixture.resetConfiguration(QStringLiteral("en_GB"));
     // The automatic switch turns checking off at 15 % of the words misspelled: the English
     // paragraph alone has 17 %, with the German one 9 %, and the prose 11 %.

@@ -5,7 +5,6 @@
 // (Tables::dictionaryLoadHoldsNothing), with the dictionaries of the widget highlighter's
 // first-load test: the first German speller takes 2 s to create.
 
-#include "dictionaryvoteloads_p.h"
 #include "quicksubject.h"
 #include "test-config.h"
 
@@ -19,9 +18,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         QCoreApplication::setLibraryPaths({QStringLiteral(ORTHEL_TEST_PLUGIN_ROOT "/firstload")});
-        QVERIFY(Orthel::Loader::openLoader());
-        QCOMPARE(Orthel::Loader::openLoader()->languages(), (QStringList{QStringLiteral("de_DE"), QStringLiteral("en_GB")}));
-        QVERIFY(Orthel::DictionaryVoteLoads::instance());
         m_engine = new QQmlEngine(this);
     }
 

@@ -5,9 +5,6 @@
 // (Tables::dictionaryLoadHoldsNothing), with the dictionaries of the highlighter's tests but
 // a German one whose first speller takes 2 s to create.
 
-#include "dictionaryvoteloads_p.h"
-#include "loader.h"
-
 #include "test-config.h"
 #include "widgetsubject.h"
 
@@ -19,9 +16,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         QCoreApplication::setLibraryPaths({QStringLiteral(ORTHEL_TEST_PLUGIN_ROOT "/firstload")});
-        QVERIFY(Orthel::Loader::openLoader());
-        QCOMPARE(Orthel::Loader::openLoader()->languages(), (QStringList{QStringLiteral("de_DE"), QStringLiteral("en_GB")}));
-        QVERIFY(Orthel::DictionaryVoteLoads::instance());
     }
 
     void dictionaryLoading_holdsNothingAndEndsAsTheBlockingPass()
