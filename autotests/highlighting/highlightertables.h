@@ -13,6 +13,7 @@
 #include "speller.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSyntaxHighlighter>
 #include <QTest>
@@ -566,6 +567,64 @@ inline const Rows &asYouType()
         {"pass after a word: the next line of a hard-wrapped sentence", passAfterWordRedoesWrappedLines, false},
     };
     return table;
+}
+
+// Run with the dictionaries of the first-load tests: those of the rows above, but the first
+// German speller takes 2 s to create, as a real engine's first load of a dictionary takes
+// tens of milliseconds. The language guesser's vote must not wait for it on the GUI thread:
+// the English sentence ahead of the first German one is checked while the load runs, no
+// sentence is checked or cached in a language that may be wrong, the automatic switch does
+// not judge what was checked before the dictionary came, and once it came the outcome is
+// that of a blocking pass.
+inline void dictionaryLoadHoldsNothing(Fixture &fixture)
+{
+    QCOMPARE(Orthel::Loader::openLoader()->languages(), (QStringList{QStringLiteral("de_DE"), QStringLiteral("en_GB")}));
+    QVERIFY(Orthel::DictionaryVoteLoads::instance());
+    fixture.resetConfiguration(QStringLiteral("en_GB"));
+    // The automatic switch turns checking off at 15 % of the words misspelled: the English
+    // paragraph alone has 17 %, with the German one 9 %, and the prose 11 %.
+    {
+        QSettings stored(QStringLiteral("NUVO"), QStringLiteral("Orthel"));
+        stored.setValue(QStringLiteral("Orthel_AsYouTypeDisablePercentage"), 15);
+        stored.setValue(QStringLiteral("Orthel_AsYouTypeDisableWordCount"), 1);
+    }
+    const QString switchText = QStringLiteral("The cat sat on the mta. The cat sat on the mta. The cat sat on the mta.\n"
+                                              "Hallo Welt und das ist ein Satz. Hallo Welt und das ist ein Satz.");
+    const QString text = prose(40);
+    const auto opened = fixture.open(text);
+    const auto switching = fixture.open(switchText);
+    switching->setAutomatic(true);
+    QTRY_VERIFY(cachedLanguages(opened->document()).constFirst().startsWith(QLatin1String("0:en_GB,")));
+
+    // The event loop turned and the first block was checked while the German dictionary loaded.
+    QVERIFY(dictionariesLoading());
+    const QStringList whileLoading = cachedLanguages(opened->document());
+    QVERIFY(!whileLoading.join(QLatin1Char(' ')).contains(QLatin1String("de_DE")));
+    QVERIFY(opened->isActive());
+    // The switch does not judge the English paragraph alone.
+    QTRY_COMPARE(cachedLanguages(switching->document()).constFirst(), QStringLiteral("0:en_GB,en_GB,en_GB"));
+    QCOMPARE(cachedLanguages(switching->document()).constLast(), QStringLiteral("1:?,?"));
+    // What the pass queued runs, well within the load's two seconds.
+    QTest::qWait(100);
+    QVERIFY(switching->isActive());
+
+    // The load ends on its own thread; the highlighter checks the blocks it left then.
+    QTRY_VERIFY_WITH_TIMEOUT(cachedLanguages(opened->document()).join(QLatin1Char(' ')).contains(QLatin1String("de_DE")), 10000);
+    runUntilIdle(opened->highlighter());
+    runUntilIdle(switching->highlighter());
+    QCOMPARE(cachedLanguages(switching->document()).constLast(), QStringLiteral("1:de_DE,de_DE"));
+    QVERIFY(switching->isActive());
+
+    // With the dictionary loaded, a blocking pass is what the sliced passes had to reach.
+    const auto blocking = fixture.open(text);
+    blocking->slotRehighlight();
+    const Outcome expected = outcomeOf(*blocking);
+    QVERIFY(expected.languages.join(QLatin1Char(' ')).contains(QLatin1String("de_DE")));
+    QVERIFY(!expected.languages.join(QLatin1Char(' ')).contains(QLatin1Char('?')));
+    const Outcome reached = outcomeOf(*opened);
+    QCOMPARE(reached.languages, expected.languages);
+    QCOMPARE(reached.underlined, expected.underlined);
+    QCOMPARE(opened->isActive(), blocking->isActive());
 }
 
 // The rows of @p rows for a test function's _data() part.

@@ -10,6 +10,7 @@
 #include "highlighting.h"
 #include "personalwords.h"
 #include "highlighting/highlightertables.h"
+#include "widgetsubject.h"
 #include "test-config.h"
 
 #include <QKeyEvent>
@@ -58,117 +59,6 @@ void sendKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers)
     QCoreApplication::sendEvent(widget, &press);
 }
 
-// A highlighter on a QTextEdit, for the regressions both highlighters are checked for.
-class WidgetSubject : public Tables::Subject
-{
-public:
-    explicit WidgetSubject(const QString &text)
-    {
-        m_edit.setPlainText(text);
-        m_highlighter = std::make_unique<Tables::RecordingHighlighter<Highlighter>>(&m_edit);
-    }
-
-    QSyntaxHighlighter *highlighter() override
-    {
-        return m_highlighter.get();
-    }
-    QTextDocument *document() override
-    {
-        return m_edit.document();
-    }
-    void settle() override
-    {
-        Highlighting::settle(*m_highlighter);
-    }
-    void setText(const QString &text) override
-    {
-        m_edit.setPlainText(text);
-    }
-    void setCaret(int anchor, int position) override
-    {
-        QTextCursor caret(m_edit.document());
-        caret.setPosition(anchor);
-        caret.setPosition(position, QTextCursor::KeepAnchor);
-        m_edit.setTextCursor(caret);
-    }
-    QTextCursor caret() override
-    {
-        return m_edit.textCursor();
-    }
-    QStringList underlined() override
-    {
-        return Highlighting::underlined(m_edit.document());
-    }
-    QList<int> takeHighlighted() override
-    {
-        return std::exchange(m_highlighter->highlighted, {});
-    }
-    void typeText(const QString &text) override
-    {
-        QTest::keyClicks(&m_edit, text);
-    }
-    void pressKey(Qt::Key key) override
-    {
-        QTest::keyClick(&m_edit, key);
-    }
-    void click() override
-    {
-        QTest::mouseClick(m_edit.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
-    }
-    bool spellCheckerFound() override
-    {
-        return m_highlighter->spellCheckerFound();
-    }
-    QString currentLanguage() override
-    {
-        return m_highlighter->currentLanguage();
-    }
-    bool isActive() override
-    {
-        return m_highlighter->isActive();
-    }
-    void setActive(bool active) override
-    {
-        m_highlighter->setActive(active);
-    }
-    void setAutomatic(bool automatic) override
-    {
-        m_highlighter->setAutomatic(automatic);
-    }
-    void setAutoDetectLanguageDisabled(bool disabled) override
-    {
-        m_highlighter->setAutoDetectLanguageDisabled(disabled);
-    }
-    void setCurrentLanguage(const QString &language) override
-    {
-        m_highlighter->setCurrentLanguage(language);
-    }
-    void slotAutoDetection() override
-    {
-        m_highlighter->slotAutoDetection();
-    }
-    void slotRehighlight() override
-    {
-        m_highlighter->slotRehighlight();
-    }
-
-private:
-    QTextEdit m_edit;
-    std::unique_ptr<Tables::RecordingHighlighter<Highlighter>> m_highlighter;
-};
-
-class WidgetFixture : public Tables::Fixture
-{
-public:
-    void resetConfiguration(const QString &defaultLanguage) override
-    {
-        Highlighting::resetConfiguration(defaultLanguage);
-    }
-    std::unique_ptr<Tables::Subject> open(const QString &text) override
-    {
-        return std::make_unique<WidgetSubject>(text);
-    }
-};
 }
 
 class HighlighterTest : public QObject
