@@ -73,12 +73,20 @@ void LanguageGroups::build(const QStringList &dictionaries)
 
     for (int index = 0; index < m_groups.size(); ++index) {
         Group &group = m_groups[index];
-        group.usualLocaleName = QLocale(group.language, group.script, QLocale::AnyTerritory).name();
+        const QLocale usual(group.language, group.script, QLocale::AnyTerritory);
+        group.usualLocaleName = usual.name();
+        // The locale's name leaves out a script that is not the language's first: Serbian in
+        // Latin letters is "sr_RS" to it, and its dictionary "sr_Latn_RS". Debian's sr_ME,
+        // which Qt takes for Latin, holds the Cyrillic dictionary.
+        const QString usualWithScript = QLocale::languageToCode(group.language) + QLatin1Char('_') + QLocale::scriptToCode(group.script) + QLatin1Char('_')
+            + QLocale::territoryToCode(usual.territory());
         const auto exactLocale = std::find_if(group.dictionaries.cbegin(), group.dictionaries.cend(), [](const QString &dictionary) {
             return localeOf(dictionary).name() == dictionary;
         });
         if (group.dictionaries.contains(group.usualLocaleName)) {
             group.defaultDictionary = group.usualLocaleName;
+        } else if (group.dictionaries.contains(usualWithScript)) {
+            group.defaultDictionary = usualWithScript;
         } else if (exactLocale != group.dictionaries.cend()) {
             group.defaultDictionary = *exactLocale;
         } else {

@@ -46,7 +46,7 @@ public:
     /**
      * The dictionary that stands for @p group: the first of @p preferred in the group (the
      * user's own variant), else the one named after the language's usual locale (de_DE for
-     * German, en_US for English), else the first named exactly after a locale (de_AT before
+     * German, en_US for English, sr_Latn_RS for Serbian in Latin), else the first named exactly after a locale (de_AT before
      * de_AT-neu), else the first by name.
      */
     QString dictionaryFor(int group, const QStringList &preferred) const;

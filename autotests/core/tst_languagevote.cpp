@@ -23,6 +23,7 @@ const QString german = QStringLiteral("Das Haus und die Welt sind alt, und der H
 const QString spanish = QStringLiteral("La casa y el mundo son viejos, y el perro está en la puerta de la casa.");
 const QString swedish = QStringLiteral("Huset och världen är gamla, och hunden ligger framför dörren till huset.");
 const QString serbian = QStringLiteral("Кућа и свет су стари, а пас лежи испред врата куће.");
+const QString serbianLatin = QStringLiteral("Podešavanja nisu sačuvana, jer je došlo do greške prilikom povezivanja sa serverom.");
 
 QStringList names(const char *list)
 {
@@ -96,6 +97,8 @@ private Q_SLOTS:
         QTest::newRow("Swedish: sv_SE, not sv_FI") << swedish << QStringList() << QStringLiteral("sv_SE");
         QTest::newRow("Swedish: the user's sv_FI") << swedish << names("sv_FI") << QStringLiteral("sv_FI");
         QTest::newRow("Serbian in Cyrillic: sr_RS") << serbian << QStringList() << QStringLiteral("sr_RS");
+        // Qt writes sr_ME in Latin letters, but Debian's sr_ME is the Cyrillic dictionary.
+        QTest::newRow("Serbian in Latin: sr_Latn_RS, not sr_ME") << serbianLatin << QStringList() << QStringLiteral("sr_Latn_RS");
     }
 
     void variant()
