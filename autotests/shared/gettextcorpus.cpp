@@ -39,7 +39,10 @@ QStringList readCatalog(const QString &path, bool originals)
     for (quint32 i = 0; i < count; ++i) {
         const quint32 length = word(table + 8 * qsizetype(i));
         const quint32 offset = word(table + 8 * qsizetype(i) + 4);
+        // An empty or damaged entry stays in its place, so that the n-th translation is still
+        // that of the n-th original (the header's original is empty, its translation is not).
         if (length == 0 || qsizetype(offset) + length > data.size()) {
+            result.append(QString());
             continue;
         }
         QByteArray message = data.mid(offset, length);
@@ -103,11 +106,11 @@ QStringList GettextCorpus::messages(const QString &catalogLanguage, bool origina
             continue;
         }
         const QStringList texts = readCatalog(dir.filePath(name), originals);
-        const QStringList translations = originals ? texts : readCatalog(dir.filePath(name), true);
+        const QStringList sources = originals ? texts : readCatalog(dir.filePath(name), true);
         for (int i = 0; i < texts.size(); ++i) {
             const QString text = texts.at(i).simplified();
             // Messages a translator left in English would be labelled wrongly.
-            if (!originals && i < translations.size() && text == translations.at(i).simplified()) {
+            if (!originals && i < sources.size() && text == sources.at(i).simplified()) {
                 continue;
             }
             if (isProse(text) && !seen.contains(text)) {
