@@ -46,7 +46,7 @@ int main(int argc, char **argv)
     const QCommandLineOption sentences(
         QStringLiteral("sentences"), QStringLiteral("Sentences per language and length (150)."), QStringLiteral("count"), QStringLiteral("150"));
     const QCommandLineOption shortTexts(
-        QStringLiteral("short"), QStringLiteral("Single words and word pairs per language (40)."), QStringLiteral("count"), QStringLiteral("40"));
+        QStringLiteral("short"), QStringLiteral("Single words and word pairs per language (80)."), QStringLiteral("count"), QStringLiteral("80"));
     const QCommandLineOption misses(QStringLiteral("misses"), QStringLiteral("Write every wrong answer to this file."), QStringLiteral("file"));
     parser.addOptions({development, only, sentences, shortTexts, misses});
     parser.addHelpOption();

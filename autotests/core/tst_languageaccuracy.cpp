@@ -36,10 +36,8 @@ private Q_SLOTS:
     {
         QString table = QLatin1Char('\n') + LanguageAccuracy::header() + QLatin1Char('\n');
         QList<LanguageAccuracy::Tallies> measured;
-        // 80 single words and word pairs per language: with 40, one text moved a bucket by 0.4 points.
-        const LanguageAccuracy::Sizes sizes{150, 80};
         for (const LanguageAccuracy::Language &language : LanguageAccuracy::sixLanguages()) {
-            const LanguageAccuracy::Tallies tallies = LanguageAccuracy::measure(language, GettextCorpus::Part::Evaluation, sizes);
+            const LanguageAccuracy::Tallies tallies = LanguageAccuracy::measure(language, GettextCorpus::Part::Evaluation, {});
             table += LanguageAccuracy::row(language.label, tallies) + QLatin1Char('\n');
             if (tallies[1].total + tallies[2].total < 100) {
                 QSKIP(qPrintable(QStringLiteral("too few catalog messages of 40 code units or more for %1").arg(language.label)));
@@ -51,8 +49,9 @@ private Q_SLOTS:
         qInfo().noquote() << table;
 
         // Below what is measured (see the table) by a margin, so that only a real regression
-        // fails: 94.3, 98.8, 99.4, 62.7 and 82.5 % on Debian 12 with its 141 Hunspell dictionaries.
-        const double floors[] = {90.0, 97.0, 98.0, 61.0, 82.0};
+        // fails: 93.6, 98.9, 99.7, 62.9 and 82.9 % on Debian 12 with its 141 Hunspell dictionaries
+        // (480 single words and as many pairs: one text is 0.2 points).
+        const double floors[] = {91.0, 97.5, 99.0, 61.0, 82.0};
         for (int i = 0; i < LanguageAccuracy::bucketCount; ++i) {
             QVERIFY2(all[i].percent() >= floors[i], qPrintable(table));
         }

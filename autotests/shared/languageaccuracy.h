@@ -63,7 +63,8 @@ using Tallies = std::array<Tally, bucketCount>;
 struct Sizes
 {
     int sentences = 150;
-    int shortTexts = 40;
+    // With 40, one text moves a language's bucket by 2.5 points.
+    int shortTexts = 80;
 };
 
 /**
