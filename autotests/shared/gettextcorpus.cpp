@@ -72,14 +72,23 @@ bool isProse(const QString &text)
 }
 }
 
-bool GettextCorpus::isTrainingCatalog(const QString &fileName)
+GettextCorpus::Part GettextCorpus::partOf(const QString &fileName)
 {
     // FNV-1a over the name's UTF-16 code units: the same split on every machine and Qt version.
+    // The lowest bit makes the training half, the next one splits the held-out half.
     quint32 hash = 2166136261u;
     for (const QChar c : fileName) {
         hash = (hash ^ c.unicode()) * 16777619u;
     }
-    return hash % 2 == 0;
+    if (hash % 2 == 0) {
+        return Part::Training;
+    }
+    return hash / 2 % 2 == 0 ? Part::Development : Part::Evaluation;
+}
+
+bool GettextCorpus::isTrainingCatalog(const QString &fileName)
+{
+    return partOf(fileName) == Part::Training;
 }
 
 QStringList GettextCorpus::messages(const QString &catalogLanguage, bool originals, Part part)
@@ -88,8 +97,9 @@ QStringList GettextCorpus::messages(const QString &catalogLanguage, bool origina
     QStringList all;
     QSet<QString> seen;
     for (const QString &name : dir.entryList({QStringLiteral("*.mo")}, QDir::Files, QDir::Name)) {
-        if (name.startsWith(QLatin1String("iso_")) || name.startsWith(QLatin1String("xkeyboard-config"))
-            || isTrainingCatalog(name) != (part == Part::Training)) {
+        const Part own = partOf(name);
+        const bool wanted = part == Part::HeldOut ? own != Part::Training : own == part;
+        if (name.startsWith(QLatin1String("iso_")) || name.startsWith(QLatin1String("xkeyboard-config")) || !wanted) {
             continue;
         }
         const QStringList texts = readCatalog(dir.filePath(name), originals);

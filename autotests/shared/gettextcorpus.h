@@ -12,8 +12,16 @@
 
 namespace GettextCorpus
 {
-/// Which catalogs: those the trigram generator trains on, or the others, kept for measuring.
-enum class Part { Training, Evaluation };
+/**
+ * Which catalogs. The trigram generator trains on Training. The others are held out: half of
+ * them (Development) is for studying errors and choosing the guesser's constants, the other
+ * half (Evaluation) for the accuracy test and benchmark, which must measure on messages that
+ * nothing was trained or tuned on. The speed benchmarks time all held-out catalogs.
+ */
+enum class Part { Training, HeldOut, Development, Evaluation };
+
+/// The part the catalog @p fileName ("coreutils.mo") belongs to: Training, Development or Evaluation.
+Part partOf(const QString &fileName);
 
 /**
  * Whether the catalog @p fileName ("coreutils.mo") is one the trigram generator trains on.
@@ -28,7 +36,7 @@ bool isTrainingCatalog(const QString &fileName);
  * with @p originals the English source messages of those catalogs are returned instead of
  * the translations. Catalogs of names (ISO code lists, keyboard layouts) are left out.
  */
-QStringList messages(const QString &catalogLanguage, bool originals, Part part = Part::Evaluation);
+QStringList messages(const QString &catalogLanguage, bool originals, Part part = Part::HeldOut);
 
 /// Up to @p count entries of @p texts, spread evenly over the list, in their order.
 QStringList spread(const QStringList &texts, int count);
