@@ -33,6 +33,7 @@
 #include <cstdio>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace
@@ -591,19 +592,16 @@ void TestEngine::dictionariesLoadedOnSeveralThreadsAtOnce()
         probes.append({QStringLiteral("qaa-latin1"), QStringLiteral("Café"), QStringLiteral("cafe")});
     }
     for (int round = 0; round < 3; ++round) {
-        std::vector<std::unique_ptr<QThread>> threads;
+        std::vector<std::thread> threads;
         std::vector<int> right(size_t(probes.size()), 0);
         for (qsizetype i = 0; i < probes.size(); ++i) {
-            threads.emplace_back(QThread::create([&probe = probes.at(i), &answer = right.at(size_t(i))] {
+            threads.emplace_back([&probe = probes.at(i), &answer = right.at(size_t(i))] {
                 const auto speller = newSpeller(probe.language);
                 answer = speller && speller->isCorrect(probe.known) && !speller->isCorrect(probe.unknown);
-            }));
+            });
         }
-        for (const auto &thread : threads) {
-            thread->start();
-        }
-        for (const auto &thread : threads) {
-            QVERIFY(thread->wait(60000));
+        for (std::thread &thread : threads) {
+            thread.join();
         }
         for (qsizetype i = 0; i < probes.size(); ++i) {
             QVERIFY2(right.at(size_t(i)), qPrintable(probes.at(i).language));

@@ -24,6 +24,7 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <thread>
 
 namespace
 {
@@ -205,10 +206,9 @@ private Q_SLOTS:
         QVERIFY(!speller(client, "xx_BAD"));
 
         std::unique_ptr<Orthel::SpellerPlugin> first;
-        std::unique_ptr<QThread> loading(QThread::create([&client, &first] {
+        std::thread loading([&client, &first] {
             first = speller(client, "xx_HELD");
-        }));
-        loading->start();
+        });
         client.heldLoadBegan.acquire();
         client.heldAsked.acquire();
 
@@ -216,31 +216,29 @@ private Q_SLOTS:
         std::unique_ptr<Orthel::SpellerPlugin> other;
         QString refusal;
         QSemaphore answered;
-        std::unique_ptr<QThread> asking(QThread::create([&] {
+        std::thread asking([&] {
             other = speller(client, "xx_OK");
             sharing = speller(client, "xx_ALIAS");
             refusal = client.loadError(QStringLiteral("xx_BAD"));
             answered.release();
-        }));
-        asking->start();
+        });
         // Not a measure of time: these calls end only if the held load lets them, which it
         // would not before the test releases it.
         const bool answeredDuringTheLoad = answered.tryAcquire(1, 30000);
 
         std::unique_ptr<Orthel::SpellerPlugin> second;
-        std::unique_ptr<QThread> waiting(QThread::create([&client, &second] {
+        std::thread waiting([&client, &second] {
             second = speller(client, "xx_HELD");
-        }));
-        waiting->start();
+        });
         client.heldAsked.acquire();
         // A moment to reach the wait; if it comes only after the load, it finds the outcome
         // all the same.
         QThread::msleep(20);
         // Enough for two loads, so that a second load, if one were begun, would not hang the test.
         client.heldLoadGoesOn.release(2);
-        QVERIFY(loading->wait(60000));
-        QVERIFY(waiting->wait(60000));
-        QVERIFY(asking->wait(60000));
+        loading.join();
+        waiting.join();
+        asking.join();
 
         QVERIFY(answeredDuringTheLoad);
         QVERIFY(sharing);

@@ -11,10 +11,10 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -228,7 +228,9 @@ private Q_SLOTS:
 
     // The language guesser makes spellers on a thread of its own, and the user may pick
     // another default backend meanwhile: each speller comes whole from the old default or
-    // the new one. (The sanitized run sees a default read as it is replaced.)
+    // the new one. Each name is a string of its own, freed as the next one replaces it, and
+    // the threads share nothing else that orders them, so that the sanitized runs see a
+    // default read as it is replaced.
     void createSpeller_onAnotherThreadWhileTheDefaultClientChanges()
     {
         Orthel::Loader *loader = Orthel::Loader::openLoader();
@@ -237,21 +239,20 @@ private Q_SLOTS:
         std::atomic<bool> stop{false};
         std::atomic<int> made{0};
         std::atomic<int> wrong{0};
-        std::unique_ptr<QThread> loading(QThread::create([&] {
-            while (!stop) {
+        std::thread loading([&] {
+            while (!stop.load(std::memory_order_relaxed)) {
                 const std::unique_ptr<Orthel::SpellerPlugin> speller(loader->createSpeller(QStringLiteral("en_US"), QString()));
                 const bool fromEither = speller && (speller->isCorrect(QStringLiteral("fromA")) != speller->isCorrect(QStringLiteral("fromB")));
-                wrong += fromEither ? 0 : 1;
-                ++made;
+                wrong.fetch_add(fromEither ? 0 : 1, std::memory_order_relaxed);
+                made.fetch_add(1, std::memory_order_relaxed);
             }
-        }));
-        loading->start();
+        });
         bool accepted = true;
-        for (int i = 0; made < 300; ++i) {
-            accepted = loader->settings()->setDefaultClient(i % 2 == 0 ? QStringLiteral("Alpha") : QStringLiteral("Tail")) && accepted;
+        for (int i = 0; made.load(std::memory_order_relaxed) < 1000; ++i) {
+            accepted = loader->settings()->setDefaultClient(QString::fromLatin1(i % 2 == 0 ? "Alpha" : "Tail")) && accepted;
         }
-        stop = true;
-        QVERIFY(loading->wait(60000));
+        stop.store(true, std::memory_order_relaxed);
+        loading.join();
         loader->settings()->restore();
         QLoggingCategory::setFilterRules(QStringLiteral("vf.orthel.core.debug=true"));
         QVERIFY(accepted);
