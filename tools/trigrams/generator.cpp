@@ -7,8 +7,8 @@
 // Usage: orthel-trigram-generator <corpus.tsv> <trigrams.map> [<locale dir>]
 // Each corpus line is "<BCP 47 tag>\t<ISO 639-3 code>\t<paragraph>" (see extract-udhr.mjs).
 // With a locale directory (/usr/share/locale) the prose messages of the training half of its
-// catalogs are added (GettextCorpus::isTrainingCatalog(); the other half is kept for the
-// accuracy test and the benchmark), the English originals from the German catalogs.
+// catalogs are added (GettextCorpus::isTrainingCatalog(); the other half is held out for
+// tuning the guesser and measuring it), the English originals from the German catalogs.
 // The texts of one language and script are joined and ranked with the guesser's own
 // orderedTrigrams(), so that the models hold exactly the trigrams the guesser forms from text.
 // Each model is stored once, under the language and script ("de_Latn", "sr_Cyrl").
