@@ -166,11 +166,17 @@ public:
     void readIgnoreList(const QSettings *storage)
     {
         ignoreLanguage = defaultLanguage;
-        ignoreWords.clear();
-        const QStringList words = readStringList(storedValue(storage, ignoreKey(ignoreLanguage)), SettingsDefaults::ignoreList());
+        setIgnoreWords(readStringList(storedValue(storage, ignoreKey(ignoreLanguage)), SettingsDefaults::ignoreList()));
+    }
+
+    void setIgnoreWords(const QStringList &words)
+    {
+        QMap<QString, bool> replacement;
         for (const QString &word : words) {
-            ignoreWords.insert(word, true);
+            replacement.insert(word, true);
         }
+        const QMutexLocker locker(&ignoreWordsMutex);
+        ignoreWords.swap(replacement);
     }
 
     Loader *loader = nullptr;
@@ -193,6 +199,10 @@ public:
     int disablePercentageWordError = SettingsDefaults::disablePercentageWordError;
     int disableWordErrorCount = SettingsDefaults::disableWordErrorCount;
     QMap<QString, bool> ignoreWords;
+    // Guards ignoreWords, which spellers read on the threads where they check words (a
+    // time-limited check runs on a worker thread of its engine) while the user may add a
+    // word; the store's own thread, the only one that changes it, reads it without.
+    mutable QMutex ignoreWordsMutex;
     // The language whose stored list ignoreWords was read from. The default language
     // can change under it; save() must still put the words back where they came from.
     QString ignoreLanguage;
@@ -339,10 +349,7 @@ QStringList SettingsImpl::currentIgnoreList() const
 
 bool SettingsImpl::setCurrentIgnoreList(const QStringList &words)
 {
-    d->ignoreWords.clear();
-    for (const QString &word : words) {
-        d->ignoreWords.insert(word, true);
-    }
+    d->setIgnoreWords(words);
     d->markChanged(SettingsImplPrivate::IgnoreList);
     return !words.isEmpty();
 }
@@ -352,13 +359,17 @@ bool SettingsImpl::addWordToIgnore(const QString &word)
     if (d->ignoreWords.contains(word)) {
         return false;
     }
-    d->ignoreWords.insert(word, true);
+    {
+        const QMutexLocker locker(&d->ignoreWordsMutex);
+        d->ignoreWords.insert(word, true);
+    }
     d->markChanged(SettingsImplPrivate::IgnoreList);
     return true;
 }
 
 bool SettingsImpl::ignore(const QString &word) const
 {
+    const QMutexLocker locker(&d->ignoreWordsMutex);
     return d->ignoreWords.contains(word);
 }
 

@@ -258,6 +258,32 @@ private Q_SLOTS:
         QVERIFY(accepted);
         QCOMPARE(wrong.load(), 0);
     }
+
+    // Spellers ask the ignore list on the threads where they check words while the user
+    // adds words or the list is replaced: a word in every list is always ignored. Each list
+    // is a map of its own, freed as the next one replaces it, so that the sanitized runs see
+    // a list read as it is replaced.
+    void ignore_onAnotherThreadWhileTheListChanges()
+    {
+        Orthel::SettingsImpl *settings = Orthel::Loader::openLoader()->settings();
+        std::atomic<bool> stop{false};
+        std::atomic<int> asked{0};
+        std::atomic<int> wrong{0};
+        std::thread checking([&] {
+            while (!stop.load(std::memory_order_relaxed)) {
+                wrong.fetch_add(settings->ignore(QStringLiteral("Orthel")) ? 0 : 1, std::memory_order_relaxed);
+                asked.fetch_add(1, std::memory_order_relaxed);
+            }
+        });
+        for (int i = 0; asked.load(std::memory_order_relaxed) < 1000; ++i) {
+            settings->setCurrentIgnoreList({QStringLiteral("Orthel"), QStringLiteral("word%1").arg(i)});
+            settings->addWordToIgnore(QStringLiteral("added%1").arg(i));
+        }
+        stop.store(true, std::memory_order_relaxed);
+        checking.join();
+        settings->restore();
+        QCOMPARE(wrong.load(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(LoaderTest)
