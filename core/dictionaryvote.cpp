@@ -87,50 +87,19 @@ public:
     QSharedPointer<SpellerPlugin> speller(const QString &dictionary, QChar::Script script)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        Entry *entry = find(dictionary);
-        if (!entry) {
-            if (m_failed.contains(dictionary)) {
-                return {};
-            }
-            DictionaryVoteLoads::Deferral *deferral = DictionaryVoteLoads::Deferral::current();
-            const Loader *loader = Loader::openLoader();
-            // A language no backend serves fails at once, where the caller can hear of it.
-            if (deferral && loader && !loader->clientsForLanguage(dictionary).isEmpty()) {
-                // The answer is provisional already: the votes after this load begin only the
-                // loads a vote with it would still need, one at a time.
-                if (deferral->pending()) {
-                    return {};
-                }
-                if (!m_loading.contains(dictionary)) {
-                    startLoad(dictionary);
-                    // A quick load is waited for: only a slow one leaves the vote provisional.
-                    m_loadEnded.wait_for(lock, loadWait, [this, &dictionary] {
-                        return !m_loading.contains(dictionary);
-                    });
-                }
-                entry = find(dictionary);
-                if (!entry) {
-                    if (m_loading.contains(dictionary)) {
-                        deferral->setPending();
-                    }
-                    return {};
-                }
-            } else {
-                // Other votes go on while this one loads.
-                lock.unlock();
-                const QSharedPointer<SpellerPlugin> loaded = load(dictionary);
-                lock.lock();
-                entry = keep(dictionary, loaded);
-                if (!entry) {
-                    return {};
-                }
-            }
-        }
-        entry->lastUse = ++m_uses;
-        if (acceptsNonsense(*entry, script)) {
+        Entry *entry = entryFor(dictionary, lock);
+        if (!entry || acceptsNonsense(*entry, script)) {
             return {};
         }
         return entry->speller;
+    }
+
+    // Whether a speller of @p dictionary can be made without waiting for a load: only not
+    // when it is still loading for a Deferral.
+    bool atHand(const QString &dictionary)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return entryFor(dictionary, lock) || !m_loading.contains(dictionary);
     }
 
     void win(const QString &dictionary)
@@ -162,6 +131,53 @@ private:
         // Whether the dictionary accepts random strings of a script, by script, once measured.
         QHash<int, bool> nonsense = {};
     };
+
+    // With @p lock held: the entry of @p dictionary, loaded now unless a Deferral leaves the
+    // load on the loading thread; null when it cannot be loaded or is still loading.
+    Entry *entryFor(const QString &dictionary, std::unique_lock<std::mutex> &lock)
+    {
+        Entry *entry = find(dictionary);
+        if (!entry) {
+            if (m_failed.contains(dictionary)) {
+                return nullptr;
+            }
+            DictionaryVoteLoads::Deferral *deferral = DictionaryVoteLoads::Deferral::current();
+            const Loader *loader = Loader::openLoader();
+            // A language no backend serves fails at once, where the caller can hear of it.
+            if (deferral && loader && !loader->clientsForLanguage(dictionary).isEmpty()) {
+                // The answer is provisional already: the votes after this load begin only the
+                // loads a vote with it would still need, one at a time.
+                if (deferral->pending()) {
+                    return nullptr;
+                }
+                if (!m_loading.contains(dictionary)) {
+                    startLoad(dictionary);
+                    // A quick load is waited for: only a slow one leaves the vote provisional.
+                    m_loadEnded.wait_for(lock, loadWait, [this, &dictionary] {
+                        return !m_loading.contains(dictionary);
+                    });
+                }
+                entry = find(dictionary);
+                if (!entry) {
+                    if (m_loading.contains(dictionary)) {
+                        deferral->setPending();
+                    }
+                    return nullptr;
+                }
+            } else {
+                // Other votes go on while this one loads.
+                lock.unlock();
+                const QSharedPointer<SpellerPlugin> loaded = load(dictionary);
+                lock.lock();
+                entry = keep(dictionary, loaded);
+                if (!entry) {
+                    return nullptr;
+                }
+            }
+        }
+        entry->lastUse = ++m_uses;
+        return entry;
+    }
 
     // How long a vote in a Deferral waits for a load before it leaves the dictionary pending.
     static constexpr std::chrono::milliseconds loadWait{5};
@@ -354,6 +370,11 @@ bool accepts(const SpellerPlugin &speller, QStringView word)
 {
     return speller.isCorrect(QString::fromRawData(word.data(), word.size()));
 }
+}
+
+bool dictionaryAtHand(const QString &dictionary)
+{
+    return voterSpellers().atHand(dictionary);
 }
 
 std::optional<WordCounts> readWords(const QString &text, const VoteCandidate &candidate)

@@ -61,6 +61,14 @@ struct WordCounts
  */
 std::optional<WordCounts> readWords(const QString &text, const VoteCandidate &candidate);
 
+/**
+ * Whether a speller of @p dictionary can be made without waiting for the first load of its
+ * dictionary. Inside a DictionaryVoteLoads::Deferral a dictionary the working set does not
+ * hold is loaded as for the vote: a slow load goes on on the loading thread, this answers
+ * false and the Deferral is pending. Outside one the dictionary is loaded at once.
+ */
+bool dictionaryAtHand(const QString &dictionary);
+
 /// How many dictionaries the working set of the vote keeps loaded.
 constexpr int voteWorkingSet = 8;
 }

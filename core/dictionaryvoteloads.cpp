@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "dictionaryvoteloads_p.h"
 
+#include "dictionaryvote_p.h"
+
 namespace Orthel
 {
 namespace
@@ -36,6 +38,13 @@ DictionaryVoteLoads::Deferral::~Deferral()
         m_outer->m_pending = true;
     }
     innermostDeferral = m_outer;
+}
+
+bool DictionaryVoteLoads::Deferral::dictionaryAtHand(const QString &dictionary)
+{
+    // The working set of the vote looks for the innermost scope.
+    Q_ASSERT(innermostDeferral == this);
+    return Orthel::dictionaryAtHand(dictionary);
 }
 
 DictionaryVoteLoads::Deferral *DictionaryVoteLoads::Deferral::current()

@@ -56,6 +56,13 @@ public:
             return m_pending;
         }
 
+        /**
+         * Whether the checking speller of @p dictionary can be made without waiting for the
+         * dictionary's first load, which otherwise begins on the vote's loading thread and
+         * leaves this scope pending. For a language the guesser named without a vote.
+         */
+        bool dictionaryAtHand(const QString &dictionary);
+
         /// The innermost scope of the calling thread; null when the vote is to load at once.
         static Deferral *current();
         /// Called by the vote when a dictionary it needs is still loading.

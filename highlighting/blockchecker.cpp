@@ -106,7 +106,9 @@ std::optional<QString> BlockChecker::sentenceLanguage(LanguageCache &cache, int 
     }
     DictionaryVoteLoads::Deferral deferral;
     const QString language = m_sentenceFilter->isSpellcheckable() ? m_sentenceFilter->language() : QString();
-    if (deferral.pending()) {
+    // A language named without a vote may have no dictionary loaded yet: its checking speller
+    // waits for the load as a vote would.
+    if (deferral.pending() || (!language.isEmpty() && !deferral.dictionaryAtHand(language))) {
         m_afterPending = true;
         return std::nullopt;
     }

@@ -578,7 +578,7 @@ inline const Rows &asYouType()
 // that of a blocking pass.
 inline void dictionaryLoadHoldsNothing(Fixture &fixture)
 {
-    QCOMPARE(Orthel::Loader::openLoader()->languages(), (QStringList{QStringLiteral("de_DE"), QStringLiteral("en_GB")}));
+    QCOMPARE(Orthel::Loader::openLoader()->languages(), (QStringList{QStringLiteral("de_DE"), QStringLiteral("el_GR"), QStringLiteral("en_GB")}));
     QVERIFY(Orthel::DictionaryVoteLoads::instance());
     fixture.resetConfiguration(QStringLiteral("en_GB"));
     // The automatic switch turns checking off at 15 % of the words misspelled: the English
@@ -625,6 +625,30 @@ inline void dictionaryLoadHoldsNothing(Fixture &fixture)
     QCOMPARE(reached.languages, expected.languages);
     QCOMPARE(reached.underlined, expected.underlined);
     QCOMPARE(opened->isActive(), blocking->isActive());
+}
+
+// A sentence whose language the guesser names without a vote, Greek with the only dictionary
+// of its script, whose first speller takes 2 s to create: its checking speller is not made on
+// the GUI thread while the dictionary loads; the sentence waits for the load as a voted one does.
+inline void languageNamedAloneHoldsNothing(Fixture &fixture)
+{
+    fixture.resetConfiguration(QStringLiteral("en_GB"));
+    const QString greek = QStringLiteral("Η γάτα κάθεται στο χαλί και κοιτάζει τον κήπο.");
+    const QString text = QStringLiteral("This is a fine sentence.\n") + greek + QStringLiteral("\nThe cat sat on the mat.");
+    const auto opened = fixture.open(text);
+    QTRY_VERIFY(cachedLanguages(opened->document()).constFirst().startsWith(QLatin1String("0:en_GB")));
+    // The event loop turned and the English line was checked while the Greek dictionary loaded.
+    QVERIFY(dictionariesLoading());
+    QVERIFY(!cachedLanguages(opened->document()).join(QLatin1Char(' ')).contains(QLatin1String("el_GR")));
+
+    QTRY_VERIFY_WITH_TIMEOUT(cachedLanguages(opened->document()).join(QLatin1Char(' ')).contains(QLatin1String("el_GR")), 10000);
+    runUntilIdle(opened->highlighter());
+    const auto blocking = fixture.open(text);
+    blocking->slotRehighlight();
+    const Outcome expected = outcomeOf(*blocking);
+    const Outcome reached = outcomeOf(*opened);
+    QCOMPARE(reached.languages, expected.languages);
+    QCOMPARE(reached.underlined, expected.underlined);
 }
 
 // The rows of @p rows for a test function's _data() part.

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
 // SpellcheckHighlighter while the language guesser loads a dictionary off the GUI thread
-// (Tables::dictionaryLoadHoldsNothing), with the dictionaries of the widget highlighter's
-// first-load test: the first German speller takes 2 s to create.
+// (Tables::dictionaryLoadHoldsNothing, Tables::languageNamedAloneHoldsNothing), with the
+// dictionaries of the widget highlighter's first-load test: the first German and the first
+// Greek speller take 2 s to create.
 
 #include "quicksubject.h"
 #include "test-config.h"
@@ -25,6 +26,12 @@ private Q_SLOTS:
     {
         QuickFixture fixture(*m_engine);
         Tables::dictionaryLoadHoldsNothing(fixture);
+    }
+
+    void languageNamedAlone_waitsForItsLoadOffTheGuiThread()
+    {
+        QuickFixture fixture(*m_engine);
+        Tables::languageNamedAloneHoldsNothing(fixture);
     }
 };
 

@@ -4,6 +4,7 @@
 // The widget editor example as its users meet it, over the real Hunspell dictionaries.
 
 #include "core/storagereset.h"
+#include "highlighter.h"
 #include "hunspellonly.h"
 #include "mainwindow.h"
 
@@ -92,6 +93,12 @@ private Q_SLOTS:
         const QString german = QStringLiteral("Heute regnet es den ganzen Tag, deshalb bleiben wir zu Hause und lesen ein Buch.");
         window.editor()->setPlainText(english + QLatin1Char(' ') + german);
         const Orthel::Loader *loader = Orthel::Loader::openLoader();
+        // The German dictionary loads off the GUI thread; its sentence is checked once it is there.
+        const auto *highlighter = window.findChild<Orthel::Highlighter *>();
+        QVERIFY(highlighter);
+        QTextCursor inGerman(window.editor()->document());
+        inGerman.setPosition(int(english.size()) + 10);
+        QTRY_COMPARE(highlighter->languageAt(inGerman), QStringLiteral("de_DE"));
 
         QTextCursor cursor = window.editor()->textCursor();
         cursor.setPosition(5);

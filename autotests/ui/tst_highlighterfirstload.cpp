@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
 // The widget highlighter while the language guesser loads a dictionary off the GUI thread
-// (Tables::dictionaryLoadHoldsNothing), with the dictionaries of the highlighter's tests but
-// a German one whose first speller takes 2 s to create.
+// (Tables::dictionaryLoadHoldsNothing, Tables::languageNamedAloneHoldsNothing), with the
+// dictionaries of the highlighter's tests but a German one whose first speller takes 2 s to
+// create, and a Greek one as slow.
 
 #include "test-config.h"
 #include "widgetsubject.h"
@@ -22,6 +23,12 @@ private Q_SLOTS:
     {
         WidgetFixture fixture;
         Tables::dictionaryLoadHoldsNothing(fixture);
+    }
+
+    void languageNamedAlone_waitsForItsLoadOffTheGuiThread()
+    {
+        WidgetFixture fixture;
+        Tables::languageNamedAloneHoldsNothing(fixture);
     }
 };
 
