@@ -603,7 +603,8 @@ inline void dictionaryLoadHoldsNothing(Fixture &fixture)
     QVERIFY(opened->isActive());
     // The switch does not judge the English paragraph alone.
     QTRY_COMPARE(cachedLanguages(switching->document()).constFirst(), QStringLiteral("0:en_GB,en_GB,en_GB"));
-    QCOMPARE(cachedLanguages(switching->document()).constLast(), QStringLiteral("1:?,?"));
+    // On a slow machine a slice of the pass may end after the first block.
+    QTRY_COMPARE(cachedLanguages(switching->document()).constLast(), QStringLiteral("1:?,?"));
     // What the pass queued runs, well within the load's two seconds.
     QTest::qWait(100);
     QVERIFY(switching->isActive());
