@@ -43,6 +43,7 @@ protected:
             throw std::runtime_error("check failed");
         }
         if (word == "slow") {
+            slowWordBegan.release();
             QThread::msleep(1500);
         }
         return word == "good";
@@ -56,6 +57,10 @@ protected:
         suggestions = {"good"};
         return true;
     }
+
+public:
+    // Released as the engine begins the word that costs it seconds.
+    static inline QSemaphore slowWordBegan{0};
 };
 
 // xx_OK and xx_ALIAS name one dictionary; xx_BAD's engine throws while it loads. The load
@@ -268,6 +273,8 @@ private Q_SLOTS:
             checker->isCorrect(QStringLiteral("slow"));
         }));
         holder->start();
+        // Past the limit of a check once the engine is at the word, however late the thread began.
+        FakeEngine::slowWordBegan.acquire();
         QThread::msleep(200);
         QElapsedTimer clock;
         clock.start();
