@@ -35,6 +35,11 @@ QStringList readCatalog(const QString &path, bool originals)
     };
     const quint32 count = word(8);
     const quint32 table = word(originals ? 12 : 16);
+    // A table that runs past the end is a damaged catalog: each empty entry now keeps its
+    // place, and a count of billions would fill the memory.
+    if (qsizetype(table) + 8 * qsizetype(count) > data.size()) {
+        return {};
+    }
     QStringList result;
     for (quint32 i = 0; i < count; ++i) {
         const quint32 length = word(table + 8 * qsizetype(i));
