@@ -117,7 +117,10 @@ AsYouTypeController::AsYouTypeController(QSyntaxHighlighter *highlighter, Loggin
     };
     QObject::connect(new PersonalWords(highlighter), &PersonalWords::changed, highlighter, checkAgain);
     if (m_loader) {
-        QObject::connect(m_loader, &Loader::configurationChanged, highlighter, checkAgain);
+        QObject::connect(m_loader, &Loader::configurationChanged, highlighter, [this, checkAgain] {
+            forgetSentenceLanguages();
+            checkAgain();
+        });
     }
     // Queued to this thread: the loads end on the vote's own.
     if (DictionaryVoteLoads *loads = DictionaryVoteLoads::instance()) {
@@ -484,6 +487,20 @@ void AsYouTypeController::dictionaryBecameAvailable()
         m_thresholdsRead = true;
     }
     m_completeRehighlightRequired = true;
+}
+
+void AsYouTypeController::forgetSentenceLanguages()
+{
+    const QTextDocument *document = m_highlighter->document();
+    if (!document) {
+        return;
+    }
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (auto *cache = dynamic_cast<LanguageCache *>(block.userData())) {
+            cache->invalidateFrom(-1);
+        }
+    }
+    m_blockChecker.forgetPreviousSentence();
 }
 
 void AsYouTypeController::scheduleCompletePass(int delay)

@@ -232,6 +232,9 @@ private:
     static int checkedBefore(const QTextBlock &block);
     void dictionaryBecameAvailable();
     void dictionaryLoaded();
+    // The languages found for the sentences of every block: forgotten when the configuration
+    // changes, as the default and preferred languages choose the variant of a language.
+    void forgetSentenceLanguages();
     void scheduleCompletePass(int delay);
     void leaveWord(int delay);
     void queueEvaluation();
