@@ -10,6 +10,41 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace
+{
+// In a sanitized build the leak check at exit may meet a thread that is going away and say
+// so: "==123==Unable to get registers from thread 122." That note is the runtime's, not
+// orthel-check's, and says nothing is wrong: it is left out. Every other line stays, reports
+// of the sanitizers included.
+bool isSanitizerNote(const QByteArray &line)
+{
+    if (!line.startsWith("==")) {
+        return false;
+    }
+    qsizetype end = 2;
+    while (end < line.size() && line.at(end) >= '0' && line.at(end) <= '9') {
+        ++end;
+    }
+    return end > 2 && line.mid(end).startsWith("==Unable to get registers from thread ");
+}
+
+// The bytes of @p err as they are, but for the leak check's notes on threads going away.
+QByteArray withoutSanitizerNotes(const QByteArray &err)
+{
+    QByteArray kept;
+    for (qsizetype begin = 0; begin < err.size();) {
+        const qsizetype newline = err.indexOf('\n', begin);
+        const qsizetype end = newline < 0 ? err.size() : newline + 1;
+        const QByteArray line = err.mid(begin, end - begin);
+        if (!isSanitizerNote(line)) {
+            kept += line;
+        }
+        begin = end;
+    }
+    return kept;
+}
+}
+
 OrthelCheckRun runOrthelCheck(const QStringList &arguments, const QByteArray &input, const OrthelCheckSetup &setup)
 {
     QProcess process;
@@ -64,6 +99,6 @@ OrthelCheckRun runOrthelCheck(const QStringList &arguments, const QByteArray &in
     if (run.out.constLast().isEmpty()) {
         run.out.removeLast();
     }
-    run.err = process.readAllStandardError();
+    run.err = withoutSanitizerNotes(process.readAllStandardError());
     return run;
 }
