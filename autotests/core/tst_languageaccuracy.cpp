@@ -49,9 +49,9 @@ private Q_SLOTS:
         qInfo().noquote() << table;
 
         // Below what is measured (see the table) by a margin, so that only a real regression
-        // fails: 93.6, 98.9, 99.7, 62.9 and 82.9 % on Debian 12 with its 141 Hunspell dictionaries
+        // fails: 93.6, 98.9, 99.7, 72.5 and 85.6 % on Debian 12 with its 141 Hunspell dictionaries
         // (480 single words and as many pairs: one text is 0.2 points).
-        const double floors[] = {91.0, 97.5, 99.0, 61.0, 82.0};
+        const double floors[] = {91.0, 97.5, 99.0, 70.0, 84.0};
         for (int i = 0; i < LanguageAccuracy::bucketCount; ++i) {
             QVERIFY2(all[i].percent() >= floors[i], qPrintable(table));
         }

@@ -99,10 +99,10 @@ bool GettextCorpus::isTrainingCatalog(const QString &fileName)
     return partOf(fileName) == Part::Training;
 }
 
-QStringList GettextCorpus::messages(const QString &catalogLanguage, bool originals, Part part)
+QList<GettextCorpus::Message> GettextCorpus::messagesWithOriginals(const QString &catalogLanguage, bool originals, Part part)
 {
     const QDir dir(QStringLiteral("/usr/share/locale/%1/LC_MESSAGES").arg(catalogLanguage));
-    QStringList all;
+    QList<Message> all;
     QSet<QString> seen;
     for (const QString &name : dir.entryList({QStringLiteral("*.mo")}, QDir::Files, QDir::Name)) {
         const Part own = partOf(name);
@@ -114,17 +114,27 @@ QStringList GettextCorpus::messages(const QString &catalogLanguage, bool origina
         const QStringList sources = originals ? texts : readCatalog(dir.filePath(name), true);
         for (int i = 0; i < texts.size(); ++i) {
             const QString text = texts.at(i).simplified();
+            const QString source = !originals && i < sources.size() ? sources.at(i).simplified() : QString();
             // Messages a translator left in English would be labelled wrongly.
-            if (!originals && i < sources.size() && text == sources.at(i).simplified()) {
+            if (!originals && text == source) {
                 continue;
             }
             if (isProse(text) && !seen.contains(text)) {
                 seen.insert(text);
-                all.append(text);
+                all.append({text, source});
             }
         }
     }
     return all;
+}
+
+QStringList GettextCorpus::messages(const QString &catalogLanguage, bool originals, Part part)
+{
+    QStringList texts;
+    for (const Message &message : messagesWithOriginals(catalogLanguage, originals, part)) {
+        texts.append(message.text);
+    }
+    return texts;
 }
 
 QStringList GettextCorpus::spread(const QStringList &texts, int count)

@@ -38,6 +38,17 @@ bool isTrainingCatalog(const QString &fileName);
  */
 QStringList messages(const QString &catalogLanguage, bool originals, Part part = Part::HeldOut);
 
+/// A prose message of a catalog and the English original it translates.
+struct Message
+{
+    QString text;
+    /// Empty when the message is itself an original.
+    QString original;
+};
+
+/// The messages() of the same arguments, each with its original.
+QList<Message> messagesWithOriginals(const QString &catalogLanguage, bool originals, Part part = Part::HeldOut);
+
 /// Up to @p count entries of @p texts, spread evenly over the list, in their order.
 QStringList spread(const QStringList &texts, int count);
 }

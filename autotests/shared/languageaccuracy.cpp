@@ -48,36 +48,50 @@ bool isWrittenIn(QStringView text, const Language &language)
     return latin * 2 < letters;
 }
 
+// The lower-case words of @p text.
+QSet<QString> wordsOf(const QString &text)
+{
+    QSet<QString> words;
+    Orthel::WordTokenizer tokenizer(text);
+    while (tokenizer.hasNext()) {
+        words.insert(tokenizer.next().toString().toLower());
+    }
+    return words;
+}
+
 // The words of @p messages of at least 5 letters, and the pairs of neighbouring words of at
-// least 10 characters, each once, written in the script of @p language.
-std::pair<QStringList, QStringList> shortTexts(const QStringList &messages, const Language &language)
+// least 10 characters, each once, written in the script of @p language. A word that a
+// translation shares with its English original ("GtkWindow", "daemon", "caption" in a
+// Vietnamese message) was copied, not translated: alone it says nothing of the translation's
+// language, and a pair of such words neither.
+std::pair<QStringList, QStringList> shortTexts(const QList<GettextCorpus::Message> &messages, const Language &language)
 {
     QStringList words;
     QStringList pairs;
     QSet<QString> seen;
-    for (const QString &message : messages) {
-        Orthel::WordTokenizer tokenizer(message);
+    for (const GettextCorpus::Message &message : messages) {
+        const QSet<QString> copied = wordsOf(message.original);
+        Orthel::WordTokenizer tokenizer(message.text);
         QString previous;
+        bool previousCopied = false;
         while (tokenizer.hasNext()) {
             const QString word = tokenizer.next().toString();
-            if (!tokenizer.isSpellcheckable()) {
+            if (!tokenizer.isSpellcheckable() || !isWrittenIn(word, language)) {
                 previous.clear();
                 continue;
             }
-            if (!isWrittenIn(word, language)) {
-                previous.clear();
-                continue;
-            }
-            if (word.size() >= 5 && !seen.contains(word)) {
+            const bool wordCopied = copied.contains(word.toLower());
+            if (word.size() >= 5 && !wordCopied && !seen.contains(word)) {
                 seen.insert(word);
                 words.append(word);
             }
             const QString pair = previous + QLatin1Char(' ') + word;
-            if (!previous.isEmpty() && pair.size() >= 10 && !seen.contains(pair)) {
+            if (!previous.isEmpty() && !(previousCopied && wordCopied) && pair.size() >= 10 && !seen.contains(pair)) {
                 seen.insert(pair);
                 pairs.append(pair);
             }
             previous = word;
+            previousCopied = wordCopied;
         }
     }
     return {words, pairs};
@@ -158,7 +172,7 @@ Tallies measure(const Language &language, GettextCorpus::Part part, const Sizes 
     Tallies tallies;
     Orthel::GuessLanguage guesser;
     guesser.setLimits(5, 0.1);
-    const QStringList messages = GettextCorpus::messages(language.catalog, language.originals, part);
+    const QList<GettextCorpus::Message> messages = GettextCorpus::messagesWithOriginals(language.catalog, language.originals, part);
     const auto [words, pairs] = shortTexts(messages, language);
     const auto count = [&language, misses](int bucket, const QString &text, const QString &answer, Tally &tally) {
         ++tally.total;
@@ -175,8 +189,8 @@ Tallies measure(const Language &language, GettextCorpus::Part part, const Sizes 
     }
 
     std::array<QStringList, 3> byLength;
-    for (const QString &message : messages) {
-        byLength[bucketOf(message.size())].append(message);
+    for (const GettextCorpus::Message &message : messages) {
+        byLength[bucketOf(message.text.size())].append(message.text);
     }
     for (const QStringList &bucket : byLength) {
         for (const QString &message : GettextCorpus::spread(bucket, sizes.sentences)) {
