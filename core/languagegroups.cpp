@@ -6,6 +6,8 @@
 #include "textscripts_p.h"
 #include "trigrammodels_p.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace Orthel
@@ -30,6 +32,27 @@ QLocale localeOf(const QString &dictionary)
     const auto alias = aliases.constFind(dictionary.left(end));
     return alias == aliases.cend() ? locale : QLocale(*alias + (end < 0 ? QString() : dictionary.mid(end)));
 }
+
+// Whether the name of @p dictionary spells out a script ("sr_Latn_RS", "kmr_Latn").
+bool namesScript(const QString &dictionary)
+{
+    const QStringList parts = dictionary.split(QRegularExpression(QStringLiteral("[_-]")));
+    return std::any_of(parts.cbegin() + 1, parts.cend(), [](const QString &part) {
+        return part.size() == 4 && QLocale::codeToScript(part) != QLocale::AnyScript;
+    });
+}
+
+// The script @p dictionary writes. Dictionaries name a script only where it is not the
+// language's usual one, so where a language has such a name (sr_Latn_RS), its names without
+// a script write the usual script, whatever the locale database gives the territory: Qt
+// writes sr_ME in Latin letters, Debian's sr_ME is the Cyrillic dictionary.
+QLocale::Script scriptWritten(const QString &dictionary, const QLocale &locale, const QSet<QLocale::Language> &languagesWithNamedScripts)
+{
+    if (languagesWithNamedScripts.contains(locale.language()) && !namesScript(dictionary)) {
+        return QLocale(locale.language()).script();
+    }
+    return locale.script();
+}
 }
 
 void LanguageGroups::build(const QStringList &dictionaries)
@@ -53,19 +76,26 @@ void LanguageGroups::build(const QStringList &dictionaries)
     QStringList sorted = dictionaries;
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    QSet<QLocale::Language> languagesWithNamedScripts;
+    for (const QString &dictionary : std::as_const(sorted)) {
+        if (namesScript(dictionary)) {
+            languagesWithNamedScripts.insert(localeOf(dictionary).language());
+        }
+    }
     QHash<QPair<int, int>, int> groupOfLocale;
     for (const QString &dictionary : std::as_const(sorted)) {
         const QLocale locale = localeOf(dictionary);
-        const QList<QChar::Script> scripts = unicodeScripts.value(locale.script());
+        const QLocale::Script script = scriptWritten(dictionary, locale, languagesWithNamedScripts);
+        const QList<QChar::Script> scripts = unicodeScripts.value(script);
         if (locale.language() == QLocale::C || scripts.isEmpty()) {
             qCWarning(ORTHEL_CORE_LOG) << "Unable to handle language from dictionary" << dictionary << locale.name();
             continue;
         }
-        const QPair<int, int> key(locale.language(), locale.script());
+        const QPair<int, int> key(locale.language(), script);
         auto known = groupOfLocale.constFind(key);
         if (known == groupOfLocale.cend()) {
             known = groupOfLocale.insert(key, int(m_groups.size()));
-            m_groups.append({locale.language(), locale.script(), scripts, {}, {}, {}, {}});
+            m_groups.append({locale.language(), script, scripts, {}, {}, {}, {}});
         }
         m_groups[*known].dictionaries.append(dictionary);
         m_groupOfDictionary.insert(dictionary, *known);
@@ -76,8 +106,7 @@ void LanguageGroups::build(const QStringList &dictionaries)
         const QLocale usual(group.language, group.script, QLocale::AnyTerritory);
         group.usualLocaleName = usual.name();
         // The locale's name leaves out a script that is not the language's first: Serbian in
-        // Latin letters is "sr_RS" to it, and its dictionary "sr_Latn_RS". Debian's sr_ME,
-        // which Qt takes for Latin, holds the Cyrillic dictionary.
+        // Latin letters is "sr_RS" to it, and its dictionary "sr_Latn_RS".
         const QString usualWithScript = QLocale::languageToCode(group.language) + QLatin1Char('_') + QLocale::scriptToCode(group.script) + QLatin1Char('_')
             + QLocale::territoryToCode(usual.territory());
         const auto exactLocale = std::find_if(group.dictionaries.cbegin(), group.dictionaries.cend(), [](const QString &dictionary) {

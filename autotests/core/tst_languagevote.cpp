@@ -97,8 +97,11 @@ private Q_SLOTS:
         QTest::newRow("Swedish: sv_SE, not sv_FI") << swedish << QStringList() << QStringLiteral("sv_SE");
         QTest::newRow("Swedish: the user's sv_FI") << swedish << names("sv_FI") << QStringLiteral("sv_FI");
         QTest::newRow("Serbian in Cyrillic: sr_RS") << serbian << QStringList() << QStringLiteral("sr_RS");
-        // Qt writes sr_ME in Latin letters, but Debian's sr_ME is the Cyrillic dictionary.
+        // Qt writes sr_ME in Latin letters, but Debian's sr_ME is the Cyrillic dictionary: beside
+        // sr_Latn_RS, a Serbian name without a script means Cyrillic.
         QTest::newRow("Serbian in Latin: sr_Latn_RS, not sr_ME") << serbianLatin << QStringList() << QStringLiteral("sr_Latn_RS");
+        QTest::newRow("Serbian in Latin: sr_Latn_RS, also for the user of sr_ME") << serbianLatin << names("sr_ME") << QStringLiteral("sr_Latn_RS");
+        QTest::newRow("Serbian in Cyrillic: the user's sr_ME") << serbian << names("sr_ME") << QStringLiteral("sr_ME");
     }
 
     void variant()
