@@ -9,9 +9,12 @@
 // bucket reaches its target. With --development it measures the development part instead,
 // the one for studying errors and choosing constants; --languages de,fr,sr_Latn picks rows,
 // --sentences and --short set how many texts each language gives each bucket, --misses FILE
-// lists the wrong answers.
-// Usage: bench_languageaccuracy [--development] [--languages LABELS] [--sentences N] [--short N] [--misses FILE]
+// lists the wrong answers, --working-set N keeps N dictionaries of the vote loaded instead of
+// the library's few (the same figures; with every dictionary installed 64 take seconds where
+// the few take a quarter of an hour of reloading).
+// Usage: bench_languageaccuracy [--development] [--languages LABELS] [--sentences N] [--short N] [--misses FILE] [--working-set N]
 
+#include "dictionaryvote_p.h"
 #include "loader.h"
 
 #include "languageaccuracy.h"
@@ -48,10 +51,15 @@ int main(int argc, char **argv)
     const QCommandLineOption shortTexts(
         QStringLiteral("short"), QStringLiteral("Single words and word pairs per language (80)."), QStringLiteral("count"), QStringLiteral("80"));
     const QCommandLineOption misses(QStringLiteral("misses"), QStringLiteral("Write every wrong answer to this file."), QStringLiteral("file"));
-    parser.addOptions({development, only, sentences, shortTexts, misses});
+    const QCommandLineOption workingSet(
+        QStringLiteral("working-set"), QStringLiteral("Dictionaries the vote keeps loaded (the library's own number by default)."), QStringLiteral("count"));
+    parser.addOptions({development, only, sentences, shortTexts, misses, workingSet});
     parser.addHelpOption();
     parser.process(app);
 
+    if (parser.isSet(workingSet)) {
+        Orthel::setVoteWorkingSetSize(parser.value(workingSet).toInt());
+    }
     QTextStream out(stdout);
     const QStringList dictionaries = Orthel::Loader::openLoader()->languages();
     const GettextCorpus::Part part = parser.isSet(development) ? GettextCorpus::Part::Development : GettextCorpus::Part::Evaluation;

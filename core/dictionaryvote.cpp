@@ -110,6 +110,12 @@ public:
         }
     }
 
+    void setSize(int size)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_size = std::max(1, size);
+    }
+
     void clear()
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
@@ -224,7 +230,8 @@ private:
             m_failed.insert(dictionary);
             return nullptr;
         }
-        if (m_entries.size() >= voteWorkingSet) {
+        // A loop: the size may have been made smaller since the set filled.
+        while (!m_entries.isEmpty() && m_entries.size() >= m_size) {
             m_entries.erase(std::min_element(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
                 return a.lastWin != b.lastWin ? a.lastWin < b.lastWin : a.lastUse < b.lastUse;
             }));
@@ -259,6 +266,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_loadEnded;
     QList<Entry> m_entries;
+    qsizetype m_size = voteWorkingSet;
     qint64 m_uses = 0;
     QSet<QString> m_failed;
     // The dictionaries loading on m_loadThread, and the configuration they are loaded with.
@@ -370,6 +378,11 @@ bool accepts(const SpellerPlugin &speller, QStringView word)
 {
     return speller.isCorrect(QString::fromRawData(word.data(), word.size()));
 }
+}
+
+void setVoteWorkingSetSize(int size)
+{
+    voterSpellers().setSize(size);
 }
 
 bool dictionaryAtHand(const QString &dictionary)

@@ -3,6 +3,8 @@
 #ifndef ORTHEL_DICTIONARYVOTE_P_H
 #define ORTHEL_DICTIONARYVOTE_P_H
 
+#include "orthelcore_export.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -71,6 +73,13 @@ bool dictionaryAtHand(const QString &dictionary);
 
 /// How many dictionaries the working set of the vote keeps loaded.
 constexpr int voteWorkingSet = 8;
+
+/**
+ * Benchmark hook: makes the working set keep @p size dictionaries (at least one) instead of
+ * voteWorkingSet. A measurement over every installed language would otherwise reload the same
+ * dictionaries over and over; the answers do not depend on the size.
+ */
+ORTHELCORE_EXPORT void setVoteWorkingSetSize(int size);
 }
 
 #endif
