@@ -9,12 +9,14 @@
 #include "logging.h"
 #include "textscripts_p.h"
 #include "trigrammodels_p.h"
+#include "wordmodels_p.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Orthel
 {
@@ -67,6 +69,10 @@ constexpr double continuationGapLimit = 0.1;
 constexpr int knownPerUnknown = 5;
 // Shorter texts have too few trigrams to tell languages apart.
 constexpr int minimumTextLength = 5;
+// How much the words of a text weigh against its trigrams: a word a language ranks among its
+// first ten, where a close language lacks it, weighs as much as the trigrams of a short word
+// ("que" or "che", "ikke" or "ikkje"). Words no language of the script knows weigh nothing.
+constexpr double wordWeight = 6.0;
 // How many lowercase words the previous sentence's dictionary must reject for a sentence to
 // leave its language.
 constexpr int unknownWordsToLeave = 2;
@@ -159,9 +165,14 @@ void ensureTrigramModels(const LanguageGroups &g)
 class TextScores
 {
 public:
-    TextScores(const LanguageGroups &g, const QString &text)
+    // With @p withWords the words of the text are weighed beside its trigrams. Not so for a
+    // sentence after one in a known language: whether it goes on in that language or leaves it
+    // is weighed by its trigrams alone, for which the margins are made (with the words, names
+    // and terms that other languages' messages use took lines of a manual page to French).
+    TextScores(const LanguageGroups &g, const QString &text, bool withWords)
         : m_groups(g)
         , m_text(text)
+        , m_withWords(withWords)
     {
     }
 
@@ -170,7 +181,9 @@ public:
     {
         auto known = m_scores.find(script);
         if (known == m_scores.end()) {
-            known = m_scores.insert(script, scoreByTrigrams(m_text, modelsOfScript(m_groups, script, m_groupOfModel)));
+            QList<TrigramScore> scored = scoreByTrigrams(m_text, modelsOfScript(m_groups, script, m_groupOfModel));
+            addWordCosts(scored);
+            known = m_scores.insert(script, scored);
         }
         return *known;
     }
@@ -181,8 +194,38 @@ public:
     }
 
 private:
+    // Adds to each distance what the text's words cost in the language beyond the cheapest of
+    // its script, and sorts again (equal distances keep their order).
+    void addWordCosts(QList<TrigramScore> &scored)
+    {
+        if (!m_withWords || scored.size() < 2 || !hasWordModels()) {
+            return;
+        }
+        if (!m_wordsMade) {
+            m_words = distinctModelWords(m_text);
+            m_wordsMade = true;
+        }
+        QStringList languages;
+        languages.reserve(scored.size());
+        for (const TrigramScore &score : std::as_const(scored)) {
+            languages.append(score.language);
+        }
+        const QList<int> excess = excessWordCosts(m_words, languages);
+        for (qsizetype i = 0; i < scored.size(); ++i) {
+            const double distance = double(scored.at(i).distance) + wordWeight * double(excess.at(i));
+            scored[i].distance = int(std::min<double>(distance, std::numeric_limits<int>::max()));
+        }
+        std::stable_sort(scored.begin(), scored.end(), [](const TrigramScore &a, const TrigramScore &b) {
+            return a.distance < b.distance;
+        });
+    }
+
     const LanguageGroups &m_groups;
     const QString &m_text;
+    const bool m_withWords;
+    // The text's words, made when first needed.
+    QStringList m_words;
+    bool m_wordsMade = false;
     QHash<QChar::Script, QList<TrigramScore>> m_scores;
     QHash<QString, int> m_groupOfModel;
 };
@@ -238,7 +281,7 @@ bool continues(const QString &text, const QString &dictionary, TextScores &score
 
 bool continuesLanguage(const QString &text, const QString &dictionary)
 {
-    TextScores scores(groups(), text);
+    TextScores scores(groups(), text, false);
     std::optional<WordCounts> counts;
     return continues(text, dictionary, scores, counts);
 }
@@ -302,13 +345,13 @@ void GuessLanguage::setLimits(int maxResults, double gapLimit)
 
 QString GuessLanguage::identify(const QString &text, const QStringList &suggestions) const
 {
-    TextScores scores(groups(), text);
+    TextScores scores(groups(), text, true);
     return d->identify(text, suggestions, scores, Prior());
 }
 
 QString identifyAfter(const GuessLanguage &guesser, const QString &text, const QString &previous, const QStringList &suggestions)
 {
-    TextScores scores(groups(), text);
+    TextScores scores(groups(), text, previous.isEmpty());
     std::optional<WordCounts> counts;
     if (!previous.isEmpty() && continues(text, previous, scores, counts)) {
         return previous;

@@ -3,10 +3,12 @@
 #include "trigrammodels_p.h"
 
 #include "logging.h"
+#include "wordmodels_p.h"
 
 #include <QDataStream>
 #include <QFile>
 #include <QList>
+#include <QtEndian>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -21,13 +23,18 @@ namespace Orthel
 namespace
 {
 // The model file: a mark and a format version, the number of entries, then per entry a
-// language name and its trigrams most frequent first, each ended by a NUL (no trigram of
-// text holds one), their code units encoded as UTF-8 encodes characters (see encodeUnits()).
-// About 4 bytes per Latin trigram, where a hash of strings in a data stream took 14.
+// language name, its trigrams most frequent first and its words most frequent first, each
+// trigram and word ended by a NUL (no trigram or word of text holds one), their code units
+// encoded as UTF-8 encodes characters (see encodeUnits()), and each of the two lists
+// compressed (qCompress()). About 2 bytes per Latin trigram, where a hash of strings in a
+// data stream took 14. Version 1 had no words and nothing compressed.
 constexpr quint32 fileMark = 0x4F54524D; // "OTRM"
-constexpr quint32 fileVersion = 1;
+constexpr quint32 fileVersion = 2;
 constexpr QDataStream::Version streamVersion = QDataStream::Qt_6_0;
 constexpr char trigramEnd = '\0';
+constexpr int compressionLevel = 9;
+// zlib expands no block by more than this; a damaged size must not allocate gigabytes.
+constexpr qint64 largestExpansion = 1032;
 
 QString &modelFileOverride()
 {
@@ -87,13 +94,35 @@ void decodeUnits(QByteArrayView bytes, QString &text)
     }
 }
 
-// A model as read from the file: the language and its encoded trigrams in rank order, each
-// ended by a NUL, so that nothing is allocated per trigram.
+// A model as read from the file: the language and its encoded trigrams and words in rank
+// order, each ended by a NUL, so that nothing is allocated per trigram.
 struct FileEntry
 {
     QString language;
     QByteArray trigrams;
+    QByteArray words;
 };
+
+// The list @p block holds, written by qCompress(); false when the block is damaged.
+bool uncompress(const QByteArray &block, QByteArray &list)
+{
+    list.clear();
+    if (block.isEmpty()) {
+        return true;
+    }
+    if (block.size() < 4) {
+        return false;
+    }
+    const qint64 size = qFromBigEndian<quint32>(block.constData());
+    if (size == 0) {
+        return block.size() == 4;
+    }
+    if (size > largestExpansion * block.size()) {
+        return false;
+    }
+    list = qUncompress(block);
+    return list.size() == size;
+}
 
 // The entries of the model file in @p stream; empty, with the stream not Ok, when the file
 // is damaged. The count is not trusted for reserving: a damaged file may announce billions.
@@ -111,8 +140,13 @@ QList<FileEntry> readEntries(QDataStream &stream)
     for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
         QString language;
         QByteArray trigrams;
-        stream >> language >> trigrams;
-        entries.append({language, trigrams});
+        QByteArray words;
+        stream >> language >> trigrams >> words;
+        FileEntry entry{language, {}, {}};
+        if (stream.status() == QDataStream::Ok && !(uncompress(trigrams, entry.trigrams) && uncompress(words, entry.words))) {
+            stream.setStatus(QDataStream::ReadCorruptData);
+        }
+        entries.append(entry);
     }
     if (stream.status() != QDataStream::Ok) {
         entries.clear();
@@ -120,12 +154,11 @@ QList<FileEntry> readEntries(QDataStream &stream)
     return entries;
 }
 
-// Calls @p use with the encoded bytes of each trigram of @p entry, in rank order; empty
-// pieces (only in a damaged file) are skipped.
+// Calls @p use with the encoded bytes of each trigram or word of @p bytes, in rank order;
+// empty pieces (only in a damaged file) are skipped.
 template<typename Use>
-void forEachEncodedTrigram(const FileEntry &entry, Use use)
+void forEachEncodedPiece(QByteArrayView bytes, Use use)
 {
-    const QByteArrayView bytes(entry.trigrams);
     for (qsizetype begin = 0; begin < bytes.size();) {
         qsizetype end = bytes.indexOf(trigramEnd, begin);
         if (end < 0) {
@@ -138,17 +171,56 @@ void forEachEncodedTrigram(const FileEntry &entry, Use use)
     }
 }
 
-// Calls @p use with each trigram of @p entry and its rank.
+// Calls @p use with each trigram or word of @p bytes and its rank.
 template<typename Use>
-void forEachTrigram(const FileEntry &entry, Use use)
+void forEachPiece(QByteArrayView bytes, Use use)
 {
-    QString trigram;
+    QString piece;
     int rank = 0;
-    forEachEncodedTrigram(entry, [&trigram, &rank, &use](QByteArrayView encoded) {
-        trigram.clear();
-        decodeUnits(encoded, trigram);
-        use(QStringView(trigram), rank++);
+    forEachEncodedPiece(bytes, [&piece, &rank, &use](QByteArrayView encoded) {
+        piece.clear();
+        decodeUnits(encoded, piece);
+        use(QStringView(piece), rank++);
     });
+}
+
+// The words of @p entries, by language, in the file's order (a word a damaged file repeats
+// keeps its first rank in the index).
+WordModels wordsOf(const QList<FileEntry> &entries)
+{
+    WordModels models;
+    for (const FileEntry &entry : entries) {
+        QStringList words;
+        forEachPiece(entry.words, [&words](QStringView word, int) {
+            words.append(word.toString());
+        });
+        models.insert(entry.language, words);
+    }
+    return models;
+}
+
+// The keys of the words of @p entries, by language, in the file's order.
+WordKeys wordKeysOf(const QList<FileEntry> &entries)
+{
+    WordKeys keys;
+    for (const FileEntry &entry : entries) {
+        QList<quint64> &list = keys[entry.language];
+        list.clear();
+        forEachPiece(entry.words, [&list](QStringView word, int) {
+            list.append(wordKey(word));
+        });
+    }
+    return keys;
+}
+
+// Encodes @p pieces each ended by a NUL, compressed.
+QByteArray encodePieces(const QStringList &pieces)
+{
+    QByteArray bytes;
+    for (const QString &piece : pieces) {
+        bytes += encodeUnits(piece) + trigramEnd;
+    }
+    return qCompress(bytes, compressionLevel);
 }
 
 // Trigram keys without a string per trigram: the three UTF-16 code units packed into 48
@@ -345,7 +417,7 @@ public:
             const int model = int(modelOfTrigrams.size());
             modelOfTrigrams.insert(entry.trigrams, model);
             m_modelOfLanguage.insert(entry.language, model);
-            forEachTrigram(entry, [this, model](QStringView trigram, int rank) {
+            forEachPiece(entry.trigrams, [this, model](QStringView trigram, int rank) {
                 add(trigram, model, rank);
             });
         }
@@ -559,30 +631,31 @@ TrigramModels trigramModelTable()
     return trigramIndex().table();
 }
 
-void setTrigramModels(const TrigramModels &models)
+void setTrigramModels(const TrigramModels &models, const WordModels &words)
 {
     trigramIndex() = TrigramIndex(models);
+    setWordModels(words);
 }
 
-void writeTrigramModels(QDataStream &stream, const QMap<QString, QStringList> &rankings)
+void writeTrigramModels(QDataStream &stream, const QMap<QString, QStringList> &rankings, const QMap<QString, QStringList> &words)
 {
     stream.setVersion(streamVersion);
     stream << fileMark << fileVersion << quint32(rankings.size());
     for (auto it = rankings.cbegin(); it != rankings.cend(); ++it) {
-        QByteArray trigrams;
-        for (const QString &trigram : *it) {
-            trigrams += encodeUnits(trigram) + trigramEnd;
-        }
-        stream << it.key() << trigrams;
+        stream << it.key() << encodePieces(*it) << encodePieces(words.value(it.key()));
     }
 }
 
-void readTrigramModels(QDataStream &stream, TrigramModels &models)
+void readTrigramModels(QDataStream &stream, TrigramModels &models, WordModels *words)
 {
     models.clear();
-    for (const FileEntry &entry : readEntries(stream)) {
+    const QList<FileEntry> entries = readEntries(stream);
+    if (words) {
+        *words = wordsOf(entries);
+    }
+    for (const FileEntry &entry : entries) {
         TrigramModel model;
-        forEachTrigram(entry, [&model](QStringView trigram, int rank) {
+        forEachPiece(entry.trigrams, [&model](QStringView trigram, int rank) {
             const QString key = trigram.toString();
             if (!model.contains(key)) {
                 model.insert(key, rank);
@@ -596,6 +669,7 @@ void setTrigramModelFile(const QString &path)
 {
     modelFileOverride() = path;
     trigramIndex() = TrigramIndex();
+    setWordModels({});
 }
 
 void loadTrigramModels(const QSet<QString> &scriptLanguages)
@@ -610,12 +684,13 @@ void loadTrigramModels(const QSet<QString> &scriptLanguages)
     QDataStream stream(&file);
     const QList<FileEntry> entries = readEntries(stream);
     trigramIndex() = TrigramIndex(entries);
+    setWordModelKeys(wordKeysOf(entries));
 
     QSet<QString> missing = scriptLanguages;
     for (const FileEntry &entry : entries) {
         // Counted without decoding: the index decoded each model once already.
         int size = 0;
-        forEachEncodedTrigram(entry, [&size](QByteArrayView) {
+        forEachEncodedPiece(entry.trigrams, [&size](QByteArrayView) {
             ++size;
         });
         if (size < minimumTrigramModelSize) {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "wordmodels_p.h"
+
 class QDataStream;
 
 // Letter-trigram language models: the model file, the ranking of a text's trigrams and
@@ -55,30 +57,33 @@ QStringList trigramModelLanguages();
  */
 TrigramModels trigramModelTable();
 
-/// Replaces the process-wide models with @p models (tests and fuzzing).
-void setTrigramModels(const TrigramModels &models);
+/// Replaces the process-wide models with @p models and the word models with @p words (tests
+/// and fuzzing).
+void setTrigramModels(const TrigramModels &models, const WordModels &words = {});
 
 /**
- * Replaces the process-wide models with those of the model file. @p scriptLanguages are the
- * language names the guesser's script table lists; those without a model are logged (at debug
- * level). An empty set suppresses that message. A file that cannot be opened or is damaged
- * leaves no models, so that the next call tries again.
+ * Replaces the process-wide models, trigrams and words, with those of the model file.
+ * @p scriptLanguages are the language names the guesser's script table lists; those without a
+ * model are logged (at debug level). An empty set suppresses that message. A file that cannot
+ * be opened, is damaged or of another format version leaves no models, so that the next call
+ * tries again.
  */
 void loadTrigramModels(const QSet<QString> &scriptLanguages);
 
 /**
- * Writes the model file: @p rankings maps each language to its trigrams, most frequent first.
- * The same rankings give the same bytes. Sets the stream's version, as the reader does.
+ * Writes the model file: @p rankings maps each language to its trigrams, most frequent first,
+ * @p words each language of @p rankings to its words, most frequent first (none where it lists
+ * none). The same rankings give the same bytes. Sets the stream's version, as the reader does.
  */
-void writeTrigramModels(QDataStream &stream, const QMap<QString, QStringList> &rankings);
+void writeTrigramModels(QDataStream &stream, const QMap<QString, QStringList> &rankings, const QMap<QString, QStringList> &words = {});
 
 /**
- * Reads a model file from @p stream into @p models, which is emptied first; each trigram's rank
- * is its place in its language's ranking. A stream that is not a model file, or fails while an
- * entry is read, leaves @p models empty (and the stream not Ok). Exposed for the autotests and
- * fuzzing.
+ * Reads a model file from @p stream into @p models, which is emptied first, and its words
+ * into @p words when given; each trigram's rank is its place in its language's ranking. A stream
+ * that is not a model file, or fails while an entry is read, leaves @p models and @p words empty
+ * (and the stream not Ok). Exposed for the autotests and fuzzing.
  */
-void readTrigramModels(QDataStream &stream, TrigramModels &models);
+void readTrigramModels(QDataStream &stream, TrigramModels &models, WordModels *words = nullptr);
 
 /**
  * Test hook: makes later loads read @p path instead of the compiled-in resource (an empty

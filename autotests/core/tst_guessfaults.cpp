@@ -39,7 +39,9 @@ private Q_SLOTS:
         QTest::newRow("only control characters") << QString(QStringLiteral("\x01\x02\x03\x04\x05\x06") + QChar(0)) << QStringLiteral("de_DE");
         QTest::newRow("only surrogates") << QString(QChar(0xd800) + QString(QChar(0xdc01)) + QChar(0xdfff) + QChar(0xd800)) << QStringLiteral("de_DE");
         QTest::newRow("word of 100,000 letters") << QString(100000, QLatin1Char('x')) << QStringLiteral("de_DE");
-        QTest::newRow("ten megabyte line") << QStringLiteral("maison chat, ").repeated(10 * 1024 * 1024 / 2 / 13) << QStringLiteral("fr_FR");
+        // "maison" alone: "chat" is an English word of the software messages the word models
+        // are made from, and on a line this long it would leave French too far to be asked.
+        QTest::newRow("ten megabyte line") << QStringLiteral("maison, ").repeated(10 * 1024 * 1024 / 2 / 8) << QStringLiteral("fr_FR");
     }
 
     void oddText()

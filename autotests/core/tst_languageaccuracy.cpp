@@ -49,9 +49,10 @@ private Q_SLOTS:
         qInfo().noquote() << table;
 
         // Below what is measured (see the table) by a margin, so that only a real regression
-        // fails: 93.6, 98.9, 99.7, 72.5 and 85.6 % on Debian 12 with its 141 Hunspell dictionaries
-        // (480 single words and as many pairs: one text is 0.2 points).
-        const double floors[] = {91.0, 97.5, 99.0, 70.0, 84.0};
+        // fails: 96.6, 99.1, 99.7, 76.0 and 89.8 % on Debian 12 with its 141 Hunspell dictionaries,
+        // 98.1, 99.7, 99.9, 85.6 and 95.6 % with only the six languages' dictionaries (480 single
+        // words and as many pairs: one text is 0.2 points).
+        const double floors[] = {95.0, 97.5, 99.0, 74.0, 88.0};
         for (int i = 0; i < LanguageAccuracy::bucketCount; ++i) {
             QVERIFY2(all[i].percent() >= floors[i], qPrintable(table));
         }

@@ -76,6 +76,9 @@ private Q_SLOTS:
         Orthel::GuessLanguage guesser;
         guesser.setLimits(5, 0.1);
         QCOMPARE(guesser.identify(english), QStringLiteral("en_US"));
+        // The previous sentence's dictionary is loaded, as when that sentence was checked with it
+        // (the guesser needs none for a sentence whose trigrams and words leave one language).
+        QVERIFY(Orthel::continuesLanguage(english, QStringLiteral("en_US")));
         const int before = TestBackendChecks::creations();
         QCOMPARE(Orthel::identifyAfter(guesser, text, QStringLiteral("en_US"), {QStringLiteral("en_US")}), QStringLiteral("en_US"));
         QCOMPARE(TestBackendChecks::creations(), before);

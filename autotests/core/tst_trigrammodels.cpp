@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orthel developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "trigrammodels_p.h"
+#include "wordmodels_p.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -15,6 +16,7 @@
 
 using Orthel::TrigramModel;
 using Orthel::TrigramModels;
+using Orthel::WordModels;
 
 namespace
 {
@@ -103,9 +105,15 @@ QByteArray bytesOf(const T &value)
 }
 
 // The start of a model file of @p count languages.
-QByteArray header(quint32 count, quint32 mark = 0x4F54524D, quint32 version = 1)
+QByteArray header(quint32 count, quint32 mark = 0x4F54524D, quint32 version = 2)
 {
     return bytesOf(mark) + bytesOf(version) + bytesOf(count);
+}
+
+// A list of trigrams or words as the file holds it: compressed.
+QByteArray list(const QByteArray &pieces)
+{
+    return bytesOf(qCompress(pieces));
 }
 }
 
@@ -310,35 +318,65 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<TrigramModels>("expected");
+        QTest::addColumn<WordModels>("words");
         const QByteArray name = bytesOf(QStringLiteral("xx"));
-        const QByteArray entry = name + bytesOf(QByteArray("abc\0", 4));
+        const QByteArray noWords = list(QByteArray());
+        const QByteArray entry = name + list(QByteArray("abc\0", 4)) + list(QByteArray("der\0die\0", 8));
         const TrigramModels one{{QStringLiteral("xx"), TrigramModel{{QStringLiteral("abc"), 0}}}};
-        QTest::newRow("plain") << header(1) + entry << one;
-        QTest::newRow("empty") << header(0) << TrigramModels();
-        QTest::newRow("another mark") << header(1, 0x12345678) + entry << TrigramModels();
-        QTest::newRow("another version") << header(1, 0x4F54524D, 2) + entry << TrigramModels();
-        QTest::newRow("huge count, short data") << header(0xFFFFFFF0) + entry << TrigramModels();
-        QTest::newRow("null trigram list") << header(1) + name + bytesOf<quint32>(0xFFFFFFFF) << TrigramModels{{QStringLiteral("xx"), TrigramModel()}};
+        const WordModels oneWords{{QStringLiteral("xx"), {QStringLiteral("der"), QStringLiteral("die")}}};
+        QTest::newRow("plain") << header(1) + entry << one << oneWords;
+        QTest::newRow("empty") << header(0) << TrigramModels() << WordModels();
+        QTest::newRow("another mark") << header(1, 0x12345678) + entry << TrigramModels() << WordModels();
+        QTest::newRow("the version without words") << header(1, 0x4F54524D, 1) + name + bytesOf(QByteArray("abc\0", 4)) << TrigramModels() << WordModels();
+        QTest::newRow("a later version") << header(1, 0x4F54524D, 3) + entry << TrigramModels() << WordModels();
+        QTest::newRow("huge count, short data") << header(0xFFFFFFF0) + entry << TrigramModels() << WordModels();
+        QTest::newRow("null lists") << header(1) + name + bytesOf<quint32>(0xFFFFFFFF) + bytesOf<quint32>(0xFFFFFFFF)
+                                    << TrigramModels{{QStringLiteral("xx"), TrigramModel()}} << WordModels{{QStringLiteral("xx"), {}}};
         QTest::newRow("ranks by place, empty pieces skipped, a repeat keeps its first rank") << header(1) + name
-                + bytesOf(QByteArray("\0abc\0\0bcd\0abc\0i\xcc\x87"
-                                     "ab\0",
-                    20)) << TrigramModels{{QStringLiteral("xx"), TrigramModel{{QStringLiteral("abc"), 0}, {QStringLiteral("bcd"), 1}, {dottedTrigram, 3}}}};
-        QTest::newRow("invalid UTF-8 read as replacement characters") << header(1) + name
-                + bytesOf(QByteArray("\xff\xfe\0", 3)) << TrigramModels{{QStringLiteral("xx"), TrigramModel{{QStringLiteral("\ufffd\ufffd"), 0}}}};
-        QTest::newRow("later duplicate replaces") << header(2) + entry + name + bytesOf(QByteArray()) << TrigramModels{{QStringLiteral("xx"), TrigramModel()}};
+                + list(QByteArray("\0abc\0\0bcd\0abc\0i\xcc\x87"
+                                  "ab\0",
+                    20))
+                + noWords << TrigramModels{{QStringLiteral("xx"), TrigramModel{{QStringLiteral("abc"), 0}, {QStringLiteral("bcd"), 1}, {dottedTrigram, 3}}}}
+                                                                                             << WordModels{{QStringLiteral("xx"), {}}};
+        QTest::newRow("invalid UTF-8 read as replacement characters")
+            << header(1) + name + list(QByteArray("\xff\xfe\0", 3)) + noWords
+            << TrigramModels{{QStringLiteral("xx"), TrigramModel{{QStringLiteral("\ufffd\ufffd"), 0}}}} << WordModels{{QStringLiteral("xx"), {}}};
+        QTest::newRow("later duplicate replaces") << header(2) + entry + name + noWords + noWords << TrigramModels{{QStringLiteral("xx"), TrigramModel()}}
+                                                  << WordModels{{QStringLiteral("xx"), {}}};
+        // Damaged lists: the file as a whole is damaged.
+        QTest::newRow("a list not compressed") << header(1) + name + bytesOf(QByteArray("abc\0", 4)) + noWords << TrigramModels() << WordModels();
+        QTest::newRow("a list of three bytes") << header(1) + name + bytesOf(QByteArray("abc", 3)) + noWords << TrigramModels() << WordModels();
+        QByteArray wrongSize = qCompress(QByteArray("abc\0", 4));
+        wrongSize[3] = char(wrongSize.at(3) + 1);
+        QTest::newRow("a list of another size than it says") << header(1) + name + bytesOf(wrongSize) + noWords << TrigramModels() << WordModels();
+        QByteArray corrupt = qCompress(QByteArray("der\0die\0", 8));
+        corrupt[6] = char(~corrupt.at(6));
+        QTest::newRow("damaged words") << header(1) + name + list(QByteArray("abc\0", 4)) + bytesOf(corrupt) << TrigramModels() << WordModels();
     }
 
     void read()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(TrigramModels, expected);
+        QFETCH(WordModels, words);
         QCOMPARE(readModels(bytes), expected);
+        QDataStream in(bytes);
+        TrigramModels models;
+        WordModels readWords{{QStringLiteral("stale"), {QStringLiteral("word")}}};
+        Orthel::readTrigramModels(in, models, &readWords);
+        QCOMPARE(readWords, words);
 
         // The guesser's own index, loaded from the same bytes, holds the same models.
         Orthel::setTrigramModelFile(writeFile(m_dir, QStringLiteral("read.map"), bytes));
         Orthel::loadTrigramModels({});
         QCOMPARE(Orthel::trigramModelTable(), expected);
         QCOMPARE(Orthel::hasTrigramModels(), !expected.isEmpty());
+        QCOMPARE(Orthel::hasWordModels(), !words.isEmpty());
+        for (auto it = words.cbegin(); it != words.cend(); ++it) {
+            for (qsizetype rank = 0; rank < it->size(); ++rank) {
+                QCOMPARE(Orthel::wordRank(it.key(), it->at(rank)), rank);
+            }
+        }
     }
 
     void read_roundTripsWrittenModels()
@@ -351,6 +389,17 @@ private Q_SLOTS:
         const TrigramModels models{{QStringLiteral("xx"), syntheticModel(300)}, {QStringLiteral("yy"), ranked}, {QStringLiteral("zz"), ranked}};
         QCOMPARE(readModels(serialised(models)), models);
         QCOMPARE(serialised(readModels(serialised(models))), serialised(models));
+
+        // The words of each language, most frequent first, and none for a language without.
+        const QMap<QString, QStringList> words{{QStringLiteral("xx"), {QStringLiteral("der"), QStringLiteral("größe"), QStringLiteral("i\u0307")}}};
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        Orthel::writeTrigramModels(out, {{QStringLiteral("xx"), fiveTrigrams}, {QStringLiteral("yy"), fiveTrigrams}}, words);
+        QDataStream in(bytes);
+        TrigramModels read;
+        WordModels readWords;
+        Orthel::readTrigramModels(in, read, &readWords);
+        QCOMPARE(readWords, (WordModels{{QStringLiteral("xx"), words.value(QStringLiteral("xx"))}, {QStringLiteral("yy"), {}}}));
     }
 
     // Locales of one language share a model: it is scored once and both get its distance.
@@ -469,6 +518,12 @@ private Q_SLOTS:
         QTest::newRow("languages") << header(huge) + language + trigrams;
         QTest::newRow("name length") << header(1) + bytesOf(huge) + QByteArray("\0e\0n", 4);
         QTest::newRow("trigram bytes") << header(1) + language + bytesOf(huge) + QByteArray("the\0", 4);
+        // Two billion bytes once uncompressed, from eight: no list expands that much.
+        QTest::newRow("uncompressed size") << header(1) + language
+                + bytesOf(QByteArray("\x7f\xff\xff\xff"
+                                     "abcd",
+                    8))
+                + list(QByteArray());
     }
 
     // Files that announce far more than they hold, read through the test hook.
@@ -480,6 +535,7 @@ private Q_SLOTS:
         Orthel::setTrigramModelFile(path);
         Orthel::loadTrigramModels({});
         QVERIFY(!Orthel::hasTrigramModels());
+        QVERIFY(!Orthel::hasWordModels());
     }
 
     // 0 - INT_MIN overflowed: the distance turned negative and ranked the damaged model first.
@@ -510,6 +566,7 @@ private Q_SLOTS:
     void shippedModels_completeAndWithoutWarning()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        QFile file(QStringLiteral(":/org.nuvo.orthel/trigrams.map"));
         Orthel::loadTrigramModels({});
         const TrigramModels models = Orthel::trigramModelTable();
         QVERIFY(models.size() > 200);
@@ -524,6 +581,24 @@ private Q_SLOTS:
                 QCOMPARE(trigram.key(), trigram.key().toLower());
             }
         }
+        // Every language with text has words, each as the guesser forms words from text.
+        QDataStream in(&file);
+        TrigramModels read;
+        WordModels words;
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        Orthel::readTrigramModels(in, read, &words);
+        QCOMPARE(words.size(), models.size());
+        qsizetype withWords = 0;
+        for (auto it = words.cbegin(); it != words.cend(); ++it) {
+            QVERIFY2(it->size() <= Orthel::wordModelSize, qPrintable(it.key()));
+            withWords += it->isEmpty() ? 0 : 1;
+            for (const QString &word : *it) {
+                QCOMPARE(Orthel::modelWords(word), QStringList{word});
+            }
+            QCOMPARE(QSet<QString>(it->cbegin(), it->cend()).size(), it->size());
+        }
+        QVERIFY(withWords > 200);
+        QCOMPARE(Orthel::wordRank(QStringLiteral("de_Latn"), u"und") >= 0, true);
     }
 
     // The language and script of every dictionary name of Debian's Hunspell packages has a

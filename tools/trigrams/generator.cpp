@@ -11,7 +11,8 @@
 // tuning the guesser and measuring it), the English originals from the German catalogs.
 // The texts of one language and script are joined and ranked with the guesser's own
 // orderedTrigrams(), so that the models hold exactly the trigrams the guesser forms from text.
-// Each model is stored once, under the language and script ("de_Latn", "sr_Cyrl").
+// Each model is stored once, under the language and script ("de_Latn", "sr_Cyrl"), with the
+// language's most frequent words of the same text (lower case, as modelWords() forms them).
 
 #include "trigrammodels_p.h"
 
@@ -21,11 +22,13 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QMap>
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -64,7 +67,30 @@ LanguageScript languageScript(const QString &tag, const QString &iso6393)
     return {language, script};
 }
 
-bool writeModels(const QString &path, const QMap<QString, QStringList> &rankings)
+// The wordModelSize most frequent words of @p text, most frequent first; equal counts in
+// code-unit order, so that a rerun ranks them alike.
+QStringList frequentWords(const QString &text)
+{
+    QHash<QString, int> counts;
+    for (const QString &word : Orthel::modelWords(text)) {
+        ++counts[word];
+    }
+    QList<std::pair<QString, int>> counted;
+    counted.reserve(counts.size());
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        counted.append({it.key(), it.value()});
+    }
+    std::sort(counted.begin(), counted.end(), [](const std::pair<QString, int> &a, const std::pair<QString, int> &b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    QStringList words;
+    for (qsizetype i = 0; i < counted.size() && i < Orthel::wordModelSize; ++i) {
+        words.append(counted.at(i).first);
+    }
+    return words;
+}
+
+bool writeModels(const QString &path, const QMap<QString, QStringList> &rankings, const QMap<QString, QStringList> &words)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -74,7 +100,7 @@ bool writeModels(const QString &path, const QMap<QString, QStringList> &rankings
     // Written in a fixed order (names sorted, trigrams by rank) so that a rerun gives the same
     // bytes.
     QDataStream out(&file);
-    Orthel::writeTrigramModels(out, rankings);
+    Orthel::writeTrigramModels(out, rankings, words);
     return out.status() == QDataStream::Ok && file.commit();
 }
 }
@@ -142,6 +168,7 @@ int main(int argc, char **argv)
     }
 
     QMap<QString, QStringList> rankings;
+    QMap<QString, QStringList> words;
     for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
         QStringList ordered = Orthel::orderedTrigrams(*it);
         // The model file ends each trigram with a NUL.
@@ -154,11 +181,12 @@ int main(int argc, char **argv)
             continue;
         }
         rankings.insert(name, ordered.mid(0, Orthel::trigramModelSize));
+        words.insert(name, frequentWords(*it));
     }
     for (auto it = unknownTags.cbegin(); it != unknownTags.cend(); ++it) {
         err() << "skipped " << it.key() << ": language unknown to Qt (" << it.value() << " paragraphs)" << Qt::endl;
     }
-    if (!writeModels(args.at(2), rankings)) {
+    if (!writeModels(args.at(2), rankings, words)) {
         return 1;
     }
     err() << rankings.size() << " languages" << Qt::endl;
