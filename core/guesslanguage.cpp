@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 namespace Orthel
 {
@@ -153,8 +154,13 @@ qsizetype trigramLength(QStringView text)
     return length;
 }
 
+// The models are read by the first identification of the process, which may come on several
+// threads at once (a highlighter's and a background checker's): one reads them, the others
+// wait, and none looks at the tables while they are filled. Once there they never change.
 void ensureTrigramModels(const LanguageGroups &g)
 {
+    static std::mutex loading;
+    const std::lock_guard<std::mutex> lock(loading);
     if (!hasTrigramModels()) {
         loadTrigramModels(g.modelNames());
     }
