@@ -4,6 +4,7 @@
 #include "guesslanguage_p.h"
 
 #include "dictionaryvote_p.h"
+#include "dictionaryvoteloads_p.h"
 #include "languagegroups_p.h"
 #include "loader.h"
 #include "logging.h"
@@ -11,12 +12,16 @@
 #include "trigrammodels_p.h"
 #include "wordmodels_p.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 namespace Orthel
 {
@@ -153,11 +158,83 @@ qsizetype trigramLength(QStringView text)
     return length;
 }
 
-void ensureTrigramModels(const LanguageGroups &g)
+// The reading of the models, which the first identification of the process does (about
+// 100 ms). It may come on several threads at once (a highlighter's and a background
+// checker's): one reads them, the others wait, and none looks at the tables while they are
+// filled; once there they never change. Inside a Deferral (a highlighter on the GUI thread)
+// they are read on a thread of their own, as a dictionary of the vote is loaded, and the
+// identification is pending until they are there.
+class ModelLoad
 {
-    if (!hasTrigramModels()) {
-        loadTrigramModels(g.modelNames());
+public:
+    ModelLoad()
+    {
+        // The tables exist before this object, so they outlive a read still running at exit,
+        // which the application's end waits for.
+        hasTrigramModels();
+        m_thread.setMaxThreadCount(1);
+        qAddPostRoutine(waitForRead);
     }
+
+    // Whether the models can be read now; false only inside a Deferral, which is then pending.
+    bool ensure(const LanguageGroups &g)
+    {
+        DictionaryVoteLoads::Deferral *deferral = DictionaryVoteLoads::Deferral::current();
+        DictionaryVoteLoads *loads = DictionaryVoteLoads::instance();
+        if (deferral && loads && m_readingOffThread.load()) {
+            deferral->setPending();
+            return false;
+        }
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (hasTrigramModels()) {
+            return true;
+        }
+        // A read off the thread is tried once: a file that could not be read then is read
+        // here, each time, as outside a Deferral.
+        if (deferral && loads && !m_triedOffThread) {
+            m_triedOffThread = true;
+            m_readingOffThread = true;
+            loads->loadStarted();
+            m_thread.start([this, names = g.modelNames(), loads] {
+                {
+                    const std::lock_guard<std::mutex> lock(m_mutex);
+                    if (!hasTrigramModels()) {
+                        loadTrigramModels(names);
+                    }
+                }
+                m_readingOffThread = false;
+                loads->loadEnded();
+            });
+            deferral->setPending();
+            return false;
+        }
+        loadTrigramModels(g.modelNames());
+        return true;
+    }
+
+private:
+    static void waitForRead();
+
+    std::mutex m_mutex;
+    std::atomic<bool> m_readingOffThread{false};
+    bool m_triedOffThread = false;
+    QThreadPool m_thread;
+};
+
+ModelLoad &modelLoad()
+{
+    static ModelLoad instance;
+    return instance;
+}
+
+void ModelLoad::waitForRead()
+{
+    modelLoad().m_thread.waitForDone();
+}
+
+bool ensureTrigramModels(const LanguageGroups &g)
+{
+    return modelLoad().ensure(g);
 }
 
 // The trigram scores of one text, per script, made when first asked for: the language
@@ -262,7 +339,9 @@ bool continues(const QString &text, const QString &dictionary, TextScores &score
     if (counts->names >= read || counts->unknown * knownPerUnknown <= counts->known) {
         return true;
     }
-    ensureTrigramModels(g);
+    if (!ensureTrigramModels(g)) {
+        return false;
+    }
     const QString model = g.modelOf(group);
     if (model.isEmpty()) {
         return false;
@@ -376,7 +455,9 @@ QString GuessLanguagePrivate::identify(const QString &text, const QStringList &s
         }
     }
 
-    ensureTrigramModels(g);
+    if (!ensureTrigramModels(g)) {
+        return {};
+    }
 
     const QList<QChar::Script> scripts = dominantScripts(text);
     // A suggestion written in none of the text's scripts cannot read it: the previous

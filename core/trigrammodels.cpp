@@ -69,9 +69,11 @@ QByteArray encodeUnits(QStringView text)
     return bytes;
 }
 
-// Appends to @p text the code units encodeUnits() wrote; a byte that begins no whole
-// sequence (only in a damaged file) becomes U+FFFD.
-void decodeUnits(QByteArrayView bytes, QString &text)
+// Appends to @p units the code units encodeUnits() wrote; a byte that begins no whole
+// sequence (only in a damaged file) becomes U+FFFD. Into a plain buffer: a load decodes some
+// 900,000 trigrams and words, and appending to a QString one character at a time took half
+// of its time.
+void decodeUnits(QByteArrayView bytes, std::vector<char16_t> &units)
 {
     const auto continuation = [&bytes](qsizetype i) {
         return i < bytes.size() && (uchar(bytes.at(i)) & 0xC0) == 0x80 ? char16_t(uchar(bytes.at(i)) & 0x3F) : char16_t(0xFFFF);
@@ -79,16 +81,16 @@ void decodeUnits(QByteArrayView bytes, QString &text)
     for (qsizetype i = 0; i < bytes.size();) {
         const uchar lead = uchar(bytes.at(i));
         if (lead < 0x80) {
-            text += QChar(char16_t(lead));
+            units.push_back(char16_t(lead));
             i += 1;
         } else if ((lead & 0xE0) == 0xC0 && continuation(i + 1) != 0xFFFF) {
-            text += QChar(char16_t((lead & 0x1F) << 6 | continuation(i + 1)));
+            units.push_back(char16_t((lead & 0x1F) << 6 | continuation(i + 1)));
             i += 2;
         } else if ((lead & 0xF0) == 0xE0 && continuation(i + 1) != 0xFFFF && continuation(i + 2) != 0xFFFF) {
-            text += QChar(char16_t((lead & 0x0F) << 12 | continuation(i + 1) << 6 | continuation(i + 2)));
+            units.push_back(char16_t((lead & 0x0F) << 12 | continuation(i + 1) << 6 | continuation(i + 2)));
             i += 3;
         } else {
-            text += QChar(QChar::ReplacementCharacter);
+            units.push_back(QChar::ReplacementCharacter);
             i += 1;
         }
     }
@@ -175,12 +177,12 @@ void forEachEncodedPiece(QByteArrayView bytes, Use use)
 template<typename Use>
 void forEachPiece(QByteArrayView bytes, Use use)
 {
-    QString piece;
+    std::vector<char16_t> piece;
     int rank = 0;
     forEachEncodedPiece(bytes, [&piece, &rank, &use](QByteArrayView encoded) {
         piece.clear();
         decodeUnits(encoded, piece);
-        use(QStringView(piece), rank++);
+        use(QStringView(piece.data(), qsizetype(piece.size())), rank++);
     });
 }
 
