@@ -46,7 +46,7 @@ private Q_SLOTS:
             {"kunde inte", "sv_SE"},
             {"inte hittas", "sv_SE"},
             {"tko je", "hr_HR"},
-            {"tjedan", "hr_HR"},
+            {"vrijeme", "hr_HR"},
             {"ni mogoče", "sl_SI"},
             {"datoteke ni", "sl_SI"},
             {"no se puede", "es_ES"},
