@@ -172,6 +172,7 @@ public:
         // The tables exist before this object, so they outlive a read still running at exit,
         // which the application's end waits for.
         hasTrigramModels();
+        hasWordModels();
         m_thread.setMaxThreadCount(1);
         qAddPostRoutine(waitForRead);
     }
