@@ -542,18 +542,8 @@ private:
     std::vector<std::pair<QString, Posting>> m_unpackedEntries;
 };
 
-// trigramCost() of the ranks a full model holds, computed once.
-const std::vector<int> &costOfRank()
-{
-    static const std::vector<int> costs = [] {
-        std::vector<int> table(trigramModelSize);
-        for (int rank = 0; rank < trigramModelSize; ++rank) {
-            table[size_t(rank)] = qRound(1000 * std::log1p(double(rank)));
-        }
-        return table;
-    }();
-    return costs;
-}
+// The cost table of the word models serves the trigrams too: a full model's ranks are within it.
+static_assert(trigramModelSize <= wordModelSize);
 
 // The distance of @p ordered to each model of @p index that @p wanted marks, or -1 for the
 // others. A model takes part until it has found trigramModelSize of the text's trigrams.
@@ -567,7 +557,7 @@ std::vector<int> distances(const RankedTrigrams &ordered, const TrigramIndex &in
         qsizetype stoppedAt = -1;
     };
     std::vector<Tally> tallies(size_t(index.modelCount()));
-    const std::vector<int> &costs = costOfRank();
+    const std::vector<int> &costs = rankCosts();
     for (qsizetype position = 0; position < ordered.keys.size(); ++position) {
         for (const TrigramIndex::Posting &posting : index.postingsOf(ordered, ordered.keys.at(position))) {
             Tally &tally = tallies[size_t(posting.model)];
@@ -608,7 +598,7 @@ int trigramCost(int rank)
         return missingTrigramCost;
     }
     if (rank < trigramModelSize) {
-        return costOfRank()[size_t(rank)];
+        return rankCosts()[size_t(rank)];
     }
     return int(std::min<double>(std::round(1000 * std::log1p(double(rank))), missingTrigramCost));
 }

@@ -122,18 +122,22 @@ WordIndex &wordIndex()
 }
 }
 
-int wordCost(int rank)
+const std::vector<int> &rankCosts()
 {
-    // The ranks a model holds, computed once.
     static const std::vector<int> costs = [] {
         std::vector<int> table(wordModelSize);
-        for (int r = 0; r < wordModelSize; ++r) {
-            table[size_t(r)] = int(std::round(1000 * std::log1p(double(r))));
+        for (int rank = 0; rank < wordModelSize; ++rank) {
+            table[size_t(rank)] = int(std::round(1000 * std::log1p(double(rank))));
         }
         return table;
     }();
+    return costs;
+}
+
+int wordCost(int rank)
+{
     if (rank >= 0 && rank < wordModelSize) {
-        return costs[size_t(rank)];
+        return rankCosts()[size_t(rank)];
     }
     return int(std::round(1000 * std::log1p(double(std::max(rank, 0)))));
 }

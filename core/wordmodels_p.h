@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // Word-frequency language models: each language's most frequent words, which tell apart
 // close languages whose letters and dictionaries read a short text alike ("que" and "che",
 // "ikke" and "ikkje"). Stored in the trigram model file beside each language's trigrams.
@@ -25,9 +27,13 @@ constexpr int wordModelSize = 10000;
 constexpr double missingWordRanks = 2.0;
 
 /**
- * The cost of a word of rank @p rank: 1000 × ln(1 + rank), rounded, which estimates how
- * improbable the word is in the language (frequencies fall as one over the rank).
+ * 1000 × ln(1 + rank), rounded, for the ranks 0 to wordModelSize - 1, computed once: what a
+ * word, or a trigram, of that rank costs, an estimate of how improbable it is in the language
+ * (frequencies fall as one over the rank).
  */
+const std::vector<int> &rankCosts();
+
+/// The cost of a word of rank @p rank, as rankCosts() gives it, also beyond the table.
 int wordCost(int rank);
 
 /**
